@@ -145,5 +145,6 @@ class Clavant {
     void menuCommand(EventKind kind, int x, int y);
     void changeIcon(int x, int y);
     void keySettings(int x, int y);
-    void setApplet(const std::vector<int>& keysOfGroup);
+    // False when the chosen applet is not known: nothing changed.
+    bool setApplet(const std::vector<int>& keysOfGroup);
 };

@@ -168,16 +168,17 @@ void Clavant::menuCommand(EventKind kind, int x, int y) {
             keys[std::size_t(i)]->clear();
         break;
     case EventKind::SetApplet:
-        return setApplet(keysOfGroup); // saved with the next save
+        if (!setApplet(keysOfGroup)) return;
+        break;
     default:
         return;
     }
     saveBindings();
 }
 
-void Clavant::setApplet(const std::vector<int>& keysOfGroup) {
+bool Clavant::setApplet(const std::vector<int>& keysOfGroup) {
     const Applet applet = findApplet(chosenApplet);
-    if (applet.title.empty()) return;
+    if (applet.title.empty()) return false;
     for (int i : keysOfGroup) {
         HotKey& key = *keys[std::size_t(i)];
         key.bind(applet.target, applet.workDir);
@@ -185,6 +186,7 @@ void Clavant::setApplet(const std::vector<int>& keysOfGroup) {
         key.arguments = applet.arguments;
         key.title = applet.title;
     }
+    return true;
 }
 
 void Clavant::changeIcon(int x, int y) {

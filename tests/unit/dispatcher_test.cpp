@@ -356,12 +356,13 @@ TEST_F(DispatcherTest, KeyMenuCommands) {
     EXPECT_FALSE(saved());
 }
 
-TEST_F(DispatcherTest, SetAppletBindsTheGroupWithoutSaving) {
+TEST_F(DispatcherTest, SetAppletBindsTheGroupAndSavesAtOnce) {
     keyboard.appletCount = 1;
     keyboard.applets[0] = {"Блокнот", "C:\\i.ico", "C:\\a.exe", "C:\\Work\\", "-n"};
     keyboard.chosenApplet = "Нет такого";
     send(10, 0, centreOf(leftCtrl));
     EXPECT_EQ(key(leftCtrl).target, "");
+    EXPECT_FALSE(saved());
     keyboard.chosenApplet = "Блокнот";
     send(10, 0, centreOf(leftCtrl));
     for (int i : {leftCtrl, rightCtrl}) {
@@ -371,7 +372,11 @@ TEST_F(DispatcherTest, SetAppletBindsTheGroupWithoutSaving) {
         EXPECT_EQ(key(i).arguments, "-n");
         EXPECT_EQ(key(i).title, "Блокнот");
     }
-    EXPECT_FALSE(saved());
+    // A confirmed change is on disk at once, not only at the end of the program.
+    ASSERT_TRUE(saved());
+    const IniFile file((folder / "setting.ini").string());
+    EXPECT_EQ(file.readString("Key" + std::to_string(rightCtrl), "Argument", ""), "-n");
+    EXPECT_EQ(compositions(), 0); // the picture changes at the next composition, as for every menu command
 }
 
 TEST_F(DispatcherTest, DropsBindTheGroupUnderThePointAndAlwaysSave) {

@@ -4,9 +4,8 @@
 
 #include <string>
 
-namespace {
+namespace win32 {
 
-// The program's file name without folder and extension.
 std::wstring programTitle() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
@@ -22,9 +21,9 @@ std::wstring programTitle() {
     return name;
 }
 
-} // namespace
+} // namespace win32
 
 void Win32Dialogs::showMessage(const std::string& text) {
-    MessageBoxW(owner_, win32::toWide(text).c_str(), programTitle().c_str(),
+    MessageBoxW(owner_, win32::toWide(text).c_str(), win32::programTitle().c_str(),
                 MB_OK | (owner_ ? 0u : UINT(MB_TASKMODAL)));
 }

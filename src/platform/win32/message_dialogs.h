@@ -4,6 +4,15 @@
 
 #include <windows.h>
 
+#include <string>
+
+namespace win32 {
+
+// The program's file name without folder and extension: the caption of its message boxes.
+std::wstring programTitle();
+
+} // namespace win32
+
 // Message boxes captioned with the program's name.
 class Win32Dialogs final : public Dialogs {
   public:

@@ -5,10 +5,21 @@
 namespace win32 {
 
 bool Panel::create(HWND parent, Rect place, const std::wstring& caption, Point captionAt) {
+    return createPanel(parent, place, caption, captionAt, 0);
+}
+
+bool Panel::create(const ControlSetup& setup) {
+    raised_ = true;
+    if (!createPanel(setup.parent, setup.place, {}, {}, WS_EX_CONTROLPARENT)) return false;
+    attach(handle());
+    return true;
+}
+
+bool Panel::createPanel(HWND parent, Rect place, const std::wstring& caption, Point captionAt, DWORD exStyle) {
     caption_ = caption;
     captionAt_ = captionAt;
     return createChild(L"MarlowinPanel", parent, {place.left, place.top, place.right, place.bottom},
-                       WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+                       WS_CLIPSIBLINGS | WS_CLIPCHILDREN, exStyle);
 }
 
 void Panel::setColors(COLORREF background, COLORREF text) {
@@ -23,7 +34,14 @@ void Panel::setCaption(const std::wstring& caption) {
 }
 
 LRESULT Panel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const auto routed = routeToControl(message, wParam, lParam)) return *routed;
     switch (message) {
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        // What lies on the panel lies on its colour.
+        SetBkColor(reinterpret_cast<HDC>(wParam), background_);
+        brush_.reset(CreateSolidBrush(background_));
+        return reinterpret_cast<LRESULT>(brush_.get());
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT:
@@ -49,6 +67,7 @@ void Panel::paint() {
     RECT client;
     GetClientRect(handle(), &client);
     FillRect(dc, &client, brush.get());
+    if (raised_) DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
     if (!caption_.empty()) {
         const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
         const Selection selected(dc, font);

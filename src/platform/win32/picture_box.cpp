@@ -10,6 +10,16 @@ bool PictureBox::create(HWND parent, Point at) {
     return createChild(L"MarlowinPicture", parent, {at.x, at.y, at.x + size.width, at.y + size.height});
 }
 
+bool PictureBox::create(const ControlSetup& setup) {
+    if (!create(setup.parent, {setup.place.left, setup.place.top})) return false;
+    attach(handle());
+    return true;
+}
+
+void PictureBox::refresh() {
+    if (handle()) InvalidateRect(handle(), nullptr, FALSE);
+}
+
 LRESULT PictureBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND:

@@ -39,10 +39,11 @@ bool Window::create(const Creation& c) {
     return hwnd_ != nullptr;
 }
 
-bool Window::createChild(const wchar_t* className, HWND parent, RECT place, DWORD extraStyle) {
+bool Window::createChild(const wchar_t* className, HWND parent, RECT place, DWORD extraStyle, DWORD exStyle) {
     Creation c;
     c.className = className;
     c.style = WS_CHILD | WS_VISIBLE | extraStyle;
+    c.exStyle = exStyle;
     c.place = place;
     c.parent = parent;
     return create(c);
