@@ -1,4 +1,6 @@
 #include "app/keyboard_application.h"
+#include "forms/folder_chooser.h"
+#include "forms/key_settings_form.h"
 #include "forms/main_form.h"
 #include "platform/win32/message_dialogs.h"
 #include "platform/win32/single_instance.h"
@@ -51,6 +53,20 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     dialogs.setOwner(desktop.applicationWindow());
     if (!form.create()) return 0;
     dialogs.setOwner(form.handle());
+    // The dialogs after the main window, each made once and shown again and again.
+    TForm4 Form4(application, shell);
+    TdirDialog dirDialog(shell);
+    if (!Form4.create(desktop.applicationWindow()) || !dirDialog.create(desktop.applicationWindow()))
+        return 0;
+    const auto chooseFolder = [&dirDialog](const std::optional<std::string>& start) {
+        return dirDialog.choose(start);
+    };
+    form.dialogs.folder = chooseFolder;
+    Form4.chooseFolder = chooseFolder;
+    form.dialogs.keySettings = [&Form4](int keyIndex) {
+        Form4.fillFromKey(keyIndex);
+        Form4.showModal();
+    };
 
     ShowWindow(form.handle(), SW_SHOWNORMAL);
     SetForegroundWindow(form.handle());

@@ -107,6 +107,12 @@ GlyphPainter toTray(int w, int h) {
     return p;
 }
 
+GlyphPainter confirm(int w, int h) {
+    GlyphPainter p = onDisc(w, h, small, green);
+    p.fill(unite(stroke(4.6, 8.4, 7, 10.8, 1.8), stroke(7, 10.8, 11.6, 5.6, 1.8)), white);
+    return p;
+}
+
 GlyphPainter openWindow() {
     GlyphPainter p(16, 16, small);
     // A dark frame: the icon must stand out on a highlighted (blue) item as well.
@@ -191,6 +197,8 @@ GlyphPainter paintGlyph(Glyph glyph, int width, int height) {
         return closeSmall(width, height);
     case Glyph::toTray:
         return toTray(width, height);
+    case Glyph::confirm:
+        return confirm(width, height);
     }
     return GlyphPainter(width, height, large);
 }

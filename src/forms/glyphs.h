@@ -17,6 +17,7 @@ enum class Glyph {
     showToolBar,
     closeSmall,
     toTray,
+    confirm, // the dialogs' "save" and "apply" buttons
 };
 
 GlyphPainter paintGlyph(Glyph glyph, int width, int height);

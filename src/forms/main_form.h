@@ -37,10 +37,11 @@ class TForm1 : public win32::Window,
 
     // The dialogs the window opens that are made elsewhere; each does nothing while unset.
     struct Dialogs {
-        std::function<void()> settings;                     // Form2, modal
-        std::function<void()> about;                        // AboutFrm, modal
-        std::function<std::optional<std::string>()> folder; // dirDialog: the chosen folder
-        std::function<void(int keyIndex)> keySettings;      // Form4, modal
+        std::function<void()> settings; // Form2, modal
+        std::function<void()> about;    // AboutFrm, modal
+        // dirDialog, opened at a starting folder when one is given: the chosen folder.
+        std::function<std::optional<std::string>(const std::optional<std::string>& startFolder)> folder;
+        std::function<void(int keyIndex)> keySettings; // Form4, modal
     };
 
     TForm1(KeyboardApplication& application, Win32Shell& shell, HWND applicationWindow);

@@ -138,7 +138,7 @@ std::optional<std::string> TForm1::chooseFile() {
 }
 
 std::optional<std::string> TForm1::chooseFolder() {
-    return dialogs.folder ? dialogs.folder() : std::nullopt;
+    return dialogs.folder ? dialogs.folder(std::nullopt) : std::nullopt;
 }
 
 void TForm1::showKeySettings(int keyIndex) {

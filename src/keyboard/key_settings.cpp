@@ -13,8 +13,9 @@ std::string workDirSource(Shell& shell, const std::string& box) {
 void applyKeySettings(Clavant& keyboard, int index, const KeySettings& settings) {
     if (index < 0 || index >= keyboard.keyCount) return;
     const std::uint32_t code = keyboard.keys[std::size_t(index)]->code;
-    const std::string dirSource =
-        keyboard.services.shell ? workDirSource(*keyboard.services.shell, settings.workDir) : settings.workDir;
+    const std::string dirSource = keyboard.services.shell
+                                      ? workDirSource(*keyboard.services.shell, settings.workDir)
+                                      : settings.workDir;
     for (int i = 0; i < keyboard.keyCount; ++i) {
         HotKey& key = *keyboard.keys[std::size_t(i)];
         if (!key.bindable || key.code != code) continue;

@@ -60,7 +60,8 @@ TEST_F(KeySettingsTest, SaveWritesTheWholeGroupToDiskAndScreenAtOnce) {
         std::vector<int> changed;
         std::vector<int> untouched;
     };
-    for (const Case& c : {Case{F1, {F1}, {F2, leftShift}}, Case{rightShift, {leftShift, rightShift}, {F1 + 3}}}) {
+    for (const Case& c :
+         {Case{F1, {F1}, {F2, leftShift}}, Case{rightShift, {leftShift, rightShift}, {F1 + 3}}}) {
         SCOPED_TRACE(c.edited);
         canvas.calls.clear();
         keyboard.hoverCode = int(key(c.edited).code);
@@ -86,9 +87,9 @@ TEST_F(KeySettingsTest, TheWorkingFolderBoxNamesTheFolderItselfWhenItExists) {
     struct Case {
         std::string box, workDir;
     };
-    for (const Case& c : {Case{"C:\\Tools", "C:\\Tools\\"}, Case{"C:\\Tools\\", "C:\\Tools\\"}, Case{"C:\\", "C:\\"},
-                          Case{"C:\\a.exe", "C:\\"}, Case{"", ""}, Case{"C:\\Missing\\sub", "C:\\Missing\\"},
-                          Case{"C:\\Missing", "C:\\"}}) {
+    for (const Case& c : {Case{"C:\\Tools", "C:\\Tools\\"}, Case{"C:\\Tools\\", "C:\\Tools\\"},
+                          Case{"C:\\", "C:\\"}, Case{"C:\\a.exe", "C:\\"}, Case{"", ""},
+                          Case{"C:\\Missing\\sub", "C:\\Missing\\"}, Case{"C:\\Missing", "C:\\"}}) {
         SCOPED_TRACE(c.box);
         applyKeySettings(keyboard, F1, {"C:\\a.exe", c.box, "C:\\a.exe", ""});
         EXPECT_EQ(key(F1).workDir, c.workDir);

@@ -83,13 +83,14 @@ std::optional<LRESULT> routeToControl(UINT message, WPARAM wParam, LPARAM lParam
     return std::nullopt;
 }
 
-bool SystemControl::createWindow(const wchar_t* className, const ControlSetup& setup, DWORD style, DWORD exStyle) {
+bool SystemControl::createWindow(const wchar_t* className, const ControlSetup& setup, DWORD style,
+                                 DWORD exStyle) {
     const Rect& p = setup.place;
     hwnd_ = CreateWindowExW(exStyle, className, setup.caption.c_str(),
                             WS_CHILD | WS_VISIBLE | (setup.tabStop ? WS_TABSTOP : 0u) | style, p.left, p.top,
                             p.width(), p.height(), setup.parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(setup.id)), GetModuleHandleW(nullptr),
-                            nullptr);
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(setup.id)),
+                            GetModuleHandleW(nullptr), nullptr);
     if (!hwnd_) return false;
     attach(hwnd_);
     if (setup.font) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(setup.font), FALSE);

@@ -15,13 +15,13 @@ namespace win32 {
 // What a form's control table gives a control to create itself with.
 struct ControlSetup {
     HWND parent = nullptr;
-    Rect place;             // in the parent's client pixels
+    Rect place; // in the parent's client pixels
     std::wstring caption;
-    unsigned style = 0;     // ControlStyle flags
-    HFONT font = nullptr;   // the form's font, or its bold face when the row asks for it
+    unsigned style = 0;   // ControlStyle flags
+    HFONT font = nullptr; // the form's font, or its bold face when the row asks for it
     HBITMAP glyph = nullptr;
     bool tabStop = false;
-    int id = 0;             // unique within the form
+    int id = 0; // unique within the form
 };
 
 // A child of a form. Its parent hands it the messages that a child sends its parent about

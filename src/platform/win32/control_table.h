@@ -26,10 +26,10 @@ struct ControlRow {
     const char* name;
     Control& control;
     Rect place; // client pixels of the parent
-    std::string caption;
+    std::string caption = {};
     unsigned style = plainStyle;
-    std::string hint;
-    std::function<void()> event;
+    std::string hint = {};
+    std::function<void()> event = {};
     // Place in the tab order, from 0; noTab for controls the Tab key passes over.
     int tab = noTab;
     // A panel of the same table that holds the control; none: the form itself.

@@ -46,7 +46,8 @@ std::string DropDownList::selectedText() const {
     const int index = selectedIndex();
     if (index < 0) return {};
     std::wstring text(std::size_t(SendMessageW(window(), CB_GETLBTEXTLEN, WPARAM(index), 0)) + 1, L'\0');
-    text.resize(std::size_t(SendMessageW(window(), CB_GETLBTEXT, WPARAM(index), reinterpret_cast<LPARAM>(text.data()))));
+    text.resize(std::size_t(
+        SendMessageW(window(), CB_GETLBTEXT, WPARAM(index), reinterpret_cast<LPARAM>(text.data()))));
     return toUtf8(text);
 }
 

@@ -97,7 +97,9 @@ bool Form::createControls(std::vector<ControlRow> table) {
         setup.place = row->place;
         setup.caption = toWide(row->caption);
         setup.style = row->style;
-        setup.font = row->style & boldText ? boldFont_.get() : row->style & linkText ? linkFont_.get() : font_.get();
+        setup.font = row->style & boldText   ? boldFont_.get()
+                     : row->style & linkText ? linkFont_.get()
+                                             : font_.get();
         setup.glyph = row->glyph;
         setup.tabStop = row->tab != ControlRow::noTab;
         setup.id = id++;
@@ -171,9 +173,7 @@ bool Form::dialogKey(MSG& msg) {
             return true;
         }
         const HWND focus = GetFocus();
-        const HWND button = isPushButton(focus)  ? focus
-                            : defaultButton_     ? defaultButton_->window()
-                                                 : nullptr;
+        const HWND button = isPushButton(focus) ? focus : defaultButton_ ? defaultButton_->window() : nullptr;
         if (button && IsWindowEnabled(button)) SendMessageW(button, BM_CLICK, 0, 0);
         return true;
     }
@@ -206,8 +206,9 @@ void Form::activated(WPARAM state) {
         return;
     }
     // Back where the user left it, or on the first control of the tab order.
-    HWND focus = focus_ && IsWindow(focus_) && IsWindowEnabled(focus_) ? focus_
-                                                                        : GetNextDlgTabItem(handle(), nullptr, FALSE);
+    HWND focus = focus_ && IsWindow(focus_) && IsWindowEnabled(focus_)
+                     ? focus_
+                     : GetNextDlgTabItem(handle(), nullptr, FALSE);
     SetFocus(focus ? focus : handle());
     guarded([this] { FormActivate(); });
 }

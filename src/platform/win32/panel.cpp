@@ -15,7 +15,8 @@ bool Panel::create(const ControlSetup& setup) {
     return true;
 }
 
-bool Panel::createPanel(HWND parent, Rect place, const std::wstring& caption, Point captionAt, DWORD exStyle) {
+bool Panel::createPanel(HWND parent, Rect place, const std::wstring& caption, Point captionAt,
+                        DWORD exStyle) {
     caption_ = caption;
     captionAt_ = captionAt;
     return createChild(L"MarlowinPanel", parent, {place.left, place.top, place.right, place.bottom},

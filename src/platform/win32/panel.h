@@ -33,7 +33,7 @@ class Panel : public Window, public Control {
     void paint();
 
     COLORREF background_ = GetSysColor(COLOR_BTNFACE);
-    UniqueBrush brush_; // what the controls on the panel are drawn on
+    UniqueBrush brush_;   // what the controls on the panel are drawn on
     bool raised_ = false; // a form's panel shows a raised edge
     COLORREF text_ = GetSysColor(COLOR_BTNTEXT);
     std::wstring caption_;

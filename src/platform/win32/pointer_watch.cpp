@@ -3,7 +3,8 @@
 namespace win32 {
 
 bool PointerWatch::attach(HWND window) {
-    return subclass_.attach(window, [this, window](UINT message, WPARAM, LPARAM) { return watch(window, message); });
+    return subclass_.attach(window,
+                            [this, window](UINT message, WPARAM, LPARAM) { return watch(window, message); });
 }
 
 std::optional<LRESULT> PointerWatch::watch(HWND window, UINT message) {

@@ -29,7 +29,8 @@ void PushButton::setGlyph(HBITMAP glyph) {
         return;
     }
     const bool glyphOnly = GetWindowTextLengthW(window()) == 0;
-    BUTTON_IMAGELIST images{list, {2, 0, 0, 0}, UINT(glyphOnly ? BUTTON_IMAGELIST_ALIGN_CENTER : BUTTON_IMAGELIST_ALIGN_LEFT)};
+    BUTTON_IMAGELIST images{
+        list, {2, 0, 0, 0}, UINT(glyphOnly ? BUTTON_IMAGELIST_ALIGN_CENTER : BUTTON_IMAGELIST_ALIGN_LEFT)};
     if (!SendMessageW(window(), BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&images))) {
         ImageList_Destroy(list);
         return;

@@ -17,9 +17,9 @@ constexpr int indent = 19;
 // The system's own text for a failure, as its error boxes show it.
 std::string systemMessage(HRESULT result) {
     wchar_t* text = nullptr;
-    const DWORD length =
-        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, DWORD(result), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        DWORD(result), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::wstring message(text ? text : L"", length);
     LocalFree(text);
     while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '))
@@ -29,7 +29,8 @@ std::string systemMessage(HRESULT result) {
 
 std::wstring displayNameOf(PCIDLIST_ABSOLUTE item) {
     SHFILEINFOW info{};
-    if (!SHGetFileInfoW(reinterpret_cast<LPCWSTR>(item), 0, &info, sizeof info, SHGFI_PIDL | SHGFI_DISPLAYNAME))
+    if (!SHGetFileInfoW(reinterpret_cast<LPCWSTR>(item), 0, &info, sizeof info,
+                        SHGFI_PIDL | SHGFI_DISPLAYNAME))
         return {};
     return info.szDisplayName;
 }
@@ -54,7 +55,8 @@ ComPtr<IShellFolder> folderOf(PCIDLIST_ABSOLUTE item) {
 
 bool ShellFolderTree::create(const ControlSetup& setup) {
     // No lines at the root level: the desktop stands alone at the top.
-    if (!createWindow(WC_TREEVIEWW, setup, TVS_HASBUTTONS | TVS_HASLINES | TVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE))
+    if (!createWindow(WC_TREEVIEWW, setup, TVS_HASBUTTONS | TVS_HASLINES | TVS_SHOWSELALWAYS,
+                      WS_EX_CLIENTEDGE))
         return false;
     TreeView_SetIndent(window(), indent);
     SHFILEINFOW info{};
@@ -108,8 +110,9 @@ void ShellFolderTree::fill(HTREEITEM item) {
     node->filled = true;
     const ComPtr<IShellFolder> folder = folderOf(node->item.get());
     ComPtr<IEnumIDList> children;
-    if (!folder || folder->EnumObjects(window(), SHCONTF_FOLDERS | SHCONTF_INCLUDEHIDDEN,
-                                       reinterpret_cast<IEnumIDList**>(children.out())) != S_OK ||
+    if (!folder ||
+        folder->EnumObjects(window(), SHCONTF_FOLDERS | SHCONTF_INCLUDEHIDDEN,
+                            reinterpret_cast<IEnumIDList**>(children.out())) != S_OK ||
         !children) {
         return;
     }
@@ -192,10 +195,12 @@ HTREEITEM ShellFolderTree::childLeadingTo(HTREEITEM parent, PCIDLIST_ABSOLUTE ta
 void ShellFolderTree::setPath(const std::string& folder) {
     PIDLIST_ABSOLUTE parsed = nullptr;
     SFGAOF attributes = SFGAO_FOLDER;
-    const HRESULT result = SHParseDisplayName(toWide(folder).c_str(), nullptr, &parsed, attributes, &attributes);
+    const HRESULT result =
+        SHParseDisplayName(toWide(folder).c_str(), nullptr, &parsed, attributes, &attributes);
     if (FAILED(result) || !parsed) throw std::runtime_error(systemMessage(result));
     const IdList target(parsed);
-    if (!(attributes & SFGAO_FOLDER)) throw std::runtime_error(systemMessage(HRESULT_FROM_WIN32(ERROR_DIRECTORY)));
+    if (!(attributes & SFGAO_FOLDER))
+        throw std::runtime_error(systemMessage(HRESULT_FROM_WIN32(ERROR_DIRECTORY)));
     // Down from the desktop, one level at a time, each opened as it is passed.
     HTREEITEM item = root_;
     while (item && !ILIsEqual(nodeOf(item)->item.get(), target.get())) {

@@ -17,8 +17,10 @@ DWORD alignmentOf(unsigned style) {
 } // namespace
 
 bool StaticLabel::create(const ControlSetup& setup) {
-    // SS_NOTIFY: clicks, and the pointer messages that enter and leave come from them.
-    if (!createWindow(WC_STATICW, setup, alignmentOf(setup.style) | SS_NOPREFIX | SS_NOTIFY)) return false;
+    // SS_NOTIFY: clicks, and the pointer messages that enter and leave come from them. One line:
+    // a caption longer than its place ends in an ellipsis instead of wrapping out of sight.
+    const DWORD style = alignmentOf(setup.style) | SS_NOPREFIX | SS_NOTIFY | SS_ENDELLIPSIS;
+    if (!createWindow(WC_STATICW, setup, style)) return false;
     if (setup.style & linkText) {
         text_ = linkBlue;
         pointer.setCursor(IDC_HAND);

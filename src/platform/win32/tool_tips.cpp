@@ -24,9 +24,9 @@ TTTOOLINFOW toolInfo(HWND owner, HWND tool) {
 
 bool ToolTips::add(HWND owner, HWND tool, const std::string& text) {
     if (!window_) {
-        window_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
+        window_ = CreateWindowExW(
+            WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
         if (!window_) return false;
         // A themed hint window ignores its colours; the plain one shows them.
         SetWindowTheme(window_, L"", L"");
