@@ -121,7 +121,7 @@ TEST(IconSharing, KeysWithOneSourceShareItsImagesWhileAnyShowsThem) {
     const auto& b = dynamic_cast<const ShellIcon&>(*second);
     EXPECT_EQ(a.images(), b.images());
     EXPECT_EQ(a.imageFor({24, 24}), b.imageFor({24, 24}));
-    EXPECT_NE(shell.fileIcon(file), nullptr);  // the shell's icon of the file is another source
+    EXPECT_NE(shell.fileIcon(file), nullptr); // the shell's icon of the file is another source
     first.reset();
     second.reset();
     // Once no key shows it, a changed file is read afresh.

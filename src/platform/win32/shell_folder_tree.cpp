@@ -43,6 +43,15 @@ int iconOf(PCIDLIST_ABSOLUTE item, UINT open) {
     return info.iIcon;
 }
 
+bool isFolder(PCIDLIST_ABSOLUTE item) {
+    if (ILIsEmpty(item)) return true; // the desktop
+    ComPtr<IShellFolder> parent;
+    PCUITEMID_CHILD last = nullptr;
+    SFGAOF attributes = SFGAO_FOLDER;
+    return SUCCEEDED(SHBindToParent(item, IID_IShellFolder, parent.out(), &last)) &&
+           SUCCEEDED(parent->GetAttributesOf(1, &last, &attributes)) && (attributes & SFGAO_FOLDER);
+}
+
 ComPtr<IShellFolder> folderOf(PCIDLIST_ABSOLUTE item) {
     ComPtr<IShellFolder> desktop, folder;
     if (FAILED(SHGetDesktopFolder(reinterpret_cast<IShellFolder**>(desktop.out())))) return {};
@@ -194,13 +203,10 @@ HTREEITEM ShellFolderTree::childLeadingTo(HTREEITEM parent, PCIDLIST_ABSOLUTE ta
 
 void ShellFolderTree::setPath(const std::string& folder) {
     PIDLIST_ABSOLUTE parsed = nullptr;
-    SFGAOF attributes = SFGAO_FOLDER;
-    const HRESULT result =
-        SHParseDisplayName(toWide(folder).c_str(), nullptr, &parsed, attributes, &attributes);
+    const HRESULT result = SHParseDisplayName(toWide(folder).c_str(), nullptr, &parsed, 0, nullptr);
     if (FAILED(result) || !parsed) throw std::runtime_error(systemMessage(result));
     const IdList target(parsed);
-    if (!(attributes & SFGAO_FOLDER))
-        throw std::runtime_error(systemMessage(HRESULT_FROM_WIN32(ERROR_DIRECTORY)));
+    if (!isFolder(target.get())) throw std::runtime_error(systemMessage(HRESULT_FROM_WIN32(ERROR_DIRECTORY)));
     // Down from the desktop, one level at a time, each opened as it is passed.
     HTREEITEM item = root_;
     while (item && !ILIsEqual(nodeOf(item)->item.get(), target.get())) {

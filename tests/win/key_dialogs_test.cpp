@@ -1,0 +1,389 @@
+// The folder chooser and the key settings dialog, in this process, driven through their controls.
+#include "icon_file_writer.h"
+#include "modal_driver.h"
+#include "temp_folder.h"
+
+#include "forms/folder_chooser.h"
+#include "forms/key_settings_form.h"
+#include "platform/ini_file.h"
+#include "platform/win32/control_table.h"
+#include "platform/win32/win32_shell.h"
+#include "platform/win32/window_subclass.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Color magenta = 0xFF00FF;
+constexpr Color white = 0xFFFFFF;
+
+// Every form of the program is owned by the hidden application window.
+struct ApplicationWindow {
+    HWND handle = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"app", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+    ~ApplicationWindow() { DestroyWindow(handle); }
+};
+
+// A control of a form as its design gives it.
+struct Expected {
+    std::string name;
+    Rect place;
+    std::wstring text;
+};
+
+Rect placeInParent(HWND control) {
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+bool boldFontOf(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font.lfWeight >= FW_BOLD;
+}
+
+// The live windows of a form against its table and its design: caption, client size, the fixed
+// frame, and each control's parent, place, text, style and place in the tab order.
+void expectFormAsDesigned(const win32::Form& form, const std::wstring& caption, Size client,
+                          const std::vector<Expected>& design, const std::vector<std::string>& tabOrder) {
+    const HWND window = form.handle();
+    wchar_t title[256] = {};
+    GetWindowTextW(window, title, 256);
+    EXPECT_EQ(title, caption);
+    RECT r;
+    GetClientRect(window, &r);
+    EXPECT_EQ((Size{r.right, r.bottom}), client);
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    EXPECT_TRUE(style & WS_CAPTION);
+    EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) << "a dialog frame is fixed";
+
+    const auto& table = form.controlTable();
+    ASSERT_EQ(table.size(), design.size());
+    std::map<HWND, std::string> names;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const win32::ControlRow& row = table[i];
+        const Expected& expected = design[i];
+        SCOPED_TRACE(expected.name);
+        EXPECT_EQ(row.name, expected.name) << "the table lists the controls in the design's order";
+        const HWND control = row.control.window();
+        ASSERT_TRUE(IsWindow(control));
+        names[control] = row.name;
+        EXPECT_EQ(GetParent(control), row.parent ? row.parent->window() : window);
+        EXPECT_EQ(placeInParent(control), expected.place);
+        EXPECT_EQ(row.control.text(), expected.text);
+        EXPECT_TRUE(GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE);
+        const LONG_PTR controlStyle = GetWindowLongPtrW(control, GWL_STYLE);
+        if (row.style & win32::alignRight) {
+            EXPECT_EQ(controlStyle & SS_TYPEMASK, SS_RIGHT);
+        }
+        if (row.style & win32::readOnly) {
+            EXPECT_TRUE(controlStyle & ES_READONLY);
+        }
+        EXPECT_EQ(boldFontOf(control), (row.style & win32::boldText) != 0);
+        if (row.glyph) {
+            BUTTON_IMAGELIST images{};
+            SendMessageW(control, BCM_GETIMAGELIST, 0, reinterpret_cast<LPARAM>(&images));
+            EXPECT_NE(images.himl, nullptr) << "the button shows no glyph";
+        }
+    }
+    std::vector<std::string> tabs;
+    const HWND first = GetNextDlgTabItem(window, nullptr, FALSE);
+    for (HWND at = first; at && tabs.size() <= table.size(); at = GetNextDlgTabItem(window, at, FALSE)) {
+        tabs.push_back(names.count(at) ? names[at] : "?");
+        if (GetNextDlgTabItem(window, at, FALSE) == first) break;
+    }
+    EXPECT_EQ(tabs, tabOrder);
+}
+
+Rect at(int left, int top, int width, int height) {
+    return win32::at(left, top, width, height);
+}
+
+TEST(FormTables, EveryControlIsWhereItsDesignPutsIt) {
+    const ApplicationWindow application;
+    Win32Shell shell;
+    KeyboardApplication keyboardApplication;
+    TForm4 Form4(keyboardApplication, shell);
+    TdirDialog dirDialog(shell);
+    ASSERT_TRUE(Form4.create(application.handle));
+    ASSERT_TRUE(dirDialog.create(application.handle));
+    {
+        SCOPED_TRACE("Form4");
+        expectFormAsDesigned(
+            Form4, L"Настройки клавиши", {357, 267},
+            {
+                {"Label1", at(0, 8, 106, 13), L"Файл программы"},
+                {"Edit1", at(80, 23, 225, 21), L""},
+                {"BitBtn3", at(320, 21, 25, 25), L""},
+                {"Label5", at(0, 48, 105, 13), L"Параметры"},
+                {"Edit4", at(80, 64, 225, 21), L""},
+                {"Label2", at(0, 88, 105, 13), L"Рабочая директория"},
+                {"Edit2", at(80, 102, 225, 21), L""},
+                {"BitBtn4", at(320, 100, 25, 25), L""},
+                {"Label3", at(0, 128, 105, 13), L"Файл иконки"},
+                {"Edit3", at(80, 143, 225, 21), L""},
+                {"BitBtn5", at(320, 142, 25, 25), L""},
+                {"Label4", at(0, 173, 105, 15), L"Иконка"},
+                {"Image1", at(40, 192, 64, 64), L""},
+                {"BitBtn1", at(120, 232, 75, 25), L"Сохранить"},
+                {"BitBtn2", at(216, 232, 75, 25), L"Закрыть"},
+            },
+            {"Edit1", "Edit2", "Edit3", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "Edit4"});
+        for (const win32::StaticLabel* label : {&Form4.Label1, &Form4.Label2, &Form4.Label3, &Form4.Label4})
+            EXPECT_EQ(label->textColor(), white);
+    }
+    {
+        SCOPED_TRACE("dirDialog");
+        expectFormAsDesigned(dirDialog, L"Выберете директорию", {261, 396},
+                             {
+                                 {"ShellTreeView1", at(0, 0, 261, 350), L""},
+                                 {"Panel1", at(0, 350, 261, 46), L""},
+                                 {"OK", at(24, 9, 75, 25), L"Применить"},
+                                 {"Cancel", at(160, 9, 75, 25), L"Отмена"},
+                             },
+                             {"ShellTreeView1", "OK", "Cancel"});
+        const HWND tree = dirDialog.ShellTreeView1.window();
+        EXPECT_EQ(TreeView_GetIndent(tree), 19u);
+        EXPECT_FALSE(GetWindowLongPtrW(tree, GWL_STYLE) & TVS_LINESATROOT) << "no lines at the root level";
+        EXPECT_NE(TreeView_GetImageList(tree, TVSIL_NORMAL), nullptr) << "no shell icons";
+    }
+}
+
+// The names of the children of the tree's selected node, as the tree shows them.
+std::vector<std::wstring> childrenOfSelection(HWND tree) {
+    std::vector<std::wstring> names;
+    const HTREEITEM selected = TreeView_GetSelection(tree);
+    TreeView_Expand(tree, selected, TVE_EXPAND);
+    for (HTREEITEM child = TreeView_GetChild(tree, selected); child;
+         child = TreeView_GetNextSibling(tree, child)) {
+        wchar_t name[MAX_PATH] = {};
+        TVITEMW item{};
+        item.mask = TVIF_TEXT;
+        item.hItem = child;
+        item.pszText = name;
+        item.cchTextMax = MAX_PATH;
+        TreeView_GetItem(tree, &item);
+        names.push_back(name);
+    }
+    return names;
+}
+
+class FolderChooser : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dirDialog.create(application.handle));
+        fs::create_directories(projects);
+        fs::create_directories(hidden);
+        SetFileAttributesW(hidden.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    }
+
+    // Shows the chooser at a start, and presses a button (or the close box) once it shows.
+    std::optional<std::string> chooseAndPress(const std::optional<std::string>& start, HWND button) {
+        runSoon([this, button] {
+            shownAt.push_back(dirDialog.ShellTreeView1.path());
+            if (button)
+                SendMessageW(button, BM_CLICK, 0, 0);
+            else
+                SendMessageW(dirDialog.handle(), WM_CLOSE, 0, 0);
+        });
+        return dirDialog.choose(start);
+    }
+
+    ApplicationWindow application;
+    Win32Shell shell;
+    TdirDialog dirDialog{shell};
+    TempFolder folder;
+    fs::path projects = folder.path() / pathOf("Проекты");
+    fs::path hidden = folder.path() / pathOf("Скрытая");
+    std::vector<std::string> shownAt;
+};
+
+TEST_F(FolderChooser, OpensDownToAFolderAndGivesItBackAsTheFileSystemWritesIt) {
+    EXPECT_EQ(chooseAndPress(utf8Path(projects), dirDialog.OK.window()), utf8Path(projects));
+    EXPECT_TRUE(dirDialog.selected);
+    EXPECT_EQ(dirDialog.ShellTreeView1.selectedName(), L"Проекты");
+    // A drive root is the one folder that keeps its backslash.
+    EXPECT_EQ(chooseAndPress("C:\\", dirDialog.OK.window()), "C:\\");
+    EXPECT_EQ(shownAt, (std::vector<std::string>{utf8Path(projects), "C:\\"}));
+
+    // Hidden folders are listed too.
+    dirDialog.ShellTreeView1.setPath(utf8Path(folder.path()));
+    const auto children = childrenOfSelection(dirDialog.ShellTreeView1.window());
+    EXPECT_EQ(children, (std::vector<std::wstring>{L"Проекты", L"Скрытая"}));
+}
+
+TEST_F(FolderChooser, EveryShowStartsWithNothingChosen) {
+    ASSERT_EQ(chooseAndPress(utf8Path(projects), dirDialog.OK.window()), utf8Path(projects));
+    // The tree keeps its folder between shows.
+    EXPECT_EQ(chooseAndPress(std::nullopt, dirDialog.OK.window()), utf8Path(projects));
+    for (const HWND cancel : {dirDialog.Cancel.window(), HWND(nullptr)}) {
+        EXPECT_EQ(chooseAndPress(std::nullopt, cancel), std::nullopt);
+        EXPECT_FALSE(dirDialog.selected);
+        EXPECT_EQ(dirDialog.directory, "");
+    }
+    // The computer has no path in the file system.
+    EXPECT_EQ(chooseAndPress("::{20D04FE0-3AEA-1069-A2D8-08002B30309D}", dirDialog.OK.window()),
+              std::nullopt);
+    EXPECT_EQ(shownAt.back(), "");
+}
+
+TEST_F(FolderChooser, APathTheShellCannotResolveToAFolderIsRefusedAndNothingShows) {
+    const std::string file = folder.write("файл.txt", "x");
+    ASSERT_EQ(chooseAndPress(utf8Path(projects), dirDialog.OK.window()), utf8Path(projects));
+    for (const std::string& path : {std::string("Q:\\Нет\\такой"), utf8Path(projects / "нет"), file}) {
+        SCOPED_TRACE(path);
+        try {
+            dirDialog.choose(path);
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STRNE(error.what(), "");
+        }
+        EXPECT_FALSE(IsWindowVisible(dirDialog.handle()));
+        EXPECT_EQ(dirDialog.ShellTreeView1.path(), utf8Path(projects)) << "the tree moved";
+    }
+}
+
+// The key settings dialog over a keyboard whose bindings are saved in a scratch folder.
+class KeySettingsDialog : public ::testing::Test {
+  protected:
+    static constexpr int F1 = 1, leftShift = 57, rightShift = 68;
+
+    void SetUp() override {
+        application.programDir = utf8Path(folder.path()) + "\\";
+        application.keyboard = std::make_unique<Clavant>();
+        Clavant& keyboard = *application.keyboard;
+        keyboard.services.shell = &shell;
+        keyboard.programDir = application.programDir;
+        keyboard.init(false, &canvas, 681, 201, "");
+        icon = folder.write("пурпур.ico", iconFileBytes({{16, magenta}, {24, magenta}, {32, magenta}}));
+        for (int i : {F1, leftShift, rightShift}) {
+            key(i).bind(icon, icon);
+            key(i).arguments = "-old";
+        }
+        ASSERT_TRUE(Form4.create(app.handle));
+        ASSERT_TRUE(dirDialog.create(app.handle));
+        Form4.chooseFolder = [this](const std::optional<std::string>& start) {
+            return dirDialog.choose(start);
+        };
+    }
+
+    HotKey& key(int index) { return *application.keyboard->keys[std::size_t(index)]; }
+    // Shows the dialog filled from a key; act runs while it shows.
+    void showFilledFrom(int index, std::function<void()> act) {
+        Form4.fillFromKey(index);
+        runSoon([this, act = std::move(act)] {
+            act();
+            if (Form4.isShowing()) Form4.close();
+        });
+        Form4.showModal();
+    }
+    void click(const win32::PushButton& button) { SendMessageW(button.window(), BM_CLICK, 0, 0); }
+    fs::path settingsFile() const { return folder.path() / "setting.ini"; }
+
+    ApplicationWindow app;
+    TempFolder folder;
+    Win32Shell shell;
+    DibCanvas canvas{{681, 201}};
+    KeyboardApplication application;
+    TForm4 Form4{application, shell};
+    TdirDialog dirDialog{shell};
+    std::string icon;
+};
+
+TEST_F(KeySettingsDialog, FillShowsTheKeysBoxesAndItsIconAtTheKeysSize) {
+    Form4.fillFromKey(F1);
+    EXPECT_EQ(Form4.editedKey, F1);
+    EXPECT_EQ(Form4.Edit1.value(), icon);
+    EXPECT_EQ(Form4.Edit2.value(), utf8Path(folder.path()) + "\\");
+    EXPECT_EQ(Form4.Edit3.value(), icon);
+    EXPECT_EQ(Form4.Edit4.value(), "-old");
+    int magentaPixels = 0, whitePixels = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const Color c = Form4.Image1.canvas.pixel(x, y);
+            magentaPixels += c == magenta && x < 24 && y < 24;
+            whitePixels += c == white;
+        }
+    EXPECT_EQ(magentaPixels, 24 * 24) << "the icon at the key's icon size, in the corner";
+    EXPECT_EQ(whitePixels, 64 * 64 - 24 * 24) << "the rest of the preview is white";
+}
+
+TEST_F(KeySettingsDialog, SaveChangesTheWholeGroupAndWritesTheFileAtOnce) {
+    const fs::path tools = folder.path() / pathOf("Инструменты");
+    fs::create_directories(tools);
+    showFilledFrom(rightShift, [&] {
+        Form4.Edit2.setValue(utf8Path(tools));
+        Form4.Edit4.setValue("-new");
+        click(Form4.BitBtn1);
+    });
+    EXPECT_FALSE(IsWindowVisible(Form4.handle()));
+    const IniFile file(utf8Path(settingsFile()));
+    for (int i : {leftShift, rightShift}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(key(i).arguments, "-new");
+        EXPECT_EQ(key(i).workDir, utf8Path(tools) + "\\") << "the folder the box names, not its parent";
+        EXPECT_EQ(file.readString("Key" + std::to_string(i), "Argument", ""), "-new");
+    }
+    EXPECT_EQ(key(F1).arguments, "-old");
+}
+
+TEST_F(KeySettingsDialog, CloseAndEscapeKeepTheKeysAsTheyWere) {
+    for (const bool escape : {false, true}) {
+        showFilledFrom(F1, [&] {
+            Form4.Edit4.setValue("-new");
+            if (escape) {
+                SetFocus(Form4.Edit4.window());
+                PostMessageW(Form4.Edit4.window(), WM_KEYDOWN, VK_ESCAPE, 1);
+                runSoon([] {});
+            } else {
+                click(Form4.BitBtn2);
+            }
+        });
+        EXPECT_EQ(key(F1).arguments, "-old");
+    }
+    EXPECT_FALSE(fs::exists(settingsFile()));
+}
+
+TEST_F(KeySettingsDialog, TheProgramButtonOpensTheChooserWhenTheBoxNamesAFolder) {
+    const fs::path tools = folder.path() / pathOf("Инструменты");
+    fs::create_directories(tools);
+    std::string chooserAt;
+    showFilledFrom(F1, [&] {
+        Form4.Edit1.setValue(utf8Path(tools));
+        runSoon([&] {
+            chooserAt = dirDialog.isShowing() ? dirDialog.ShellTreeView1.path() : "not shown";
+            click(dirDialog.OK);
+        });
+        click(Form4.BitBtn3);
+    });
+    EXPECT_EQ(chooserAt, utf8Path(tools));
+    EXPECT_EQ(Form4.Edit1.value(), utf8Path(tools));
+}
+
+TEST_F(KeySettingsDialog, AWorkingFolderTheShellCannotResolveShowsTheErrorAndNoChooser) {
+    const MessageBoxAnswerer answerer;
+    bool chooserShown = false;
+    win32::WindowSubclass watch;
+    watch.attach(dirDialog.handle(), [&](UINT message, WPARAM wParam, LPARAM) {
+        chooserShown |= message == WM_SHOWWINDOW && wParam;
+        return std::optional<LRESULT>();
+    });
+    showFilledFrom(F1, [&] {
+        Form4.Edit2.setValue("Q:\\Нет\\такой");
+        click(Form4.BitBtn4);
+    });
+    EXPECT_FALSE(chooserShown);
+    ASSERT_EQ(answerer.texts().size(), 1u);
+    EXPECT_NE(answerer.texts().front(), "");
+    EXPECT_EQ(Form4.Edit2.value(), "Q:\\Нет\\такой");
+}
+
+} // namespace
