@@ -158,21 +158,14 @@ TEST(FormTables, EveryControlIsWhereItsDesignPutsIt) {
 }
 
 // The names of the children of the tree's selected node, as the tree shows them.
-std::vector<std::wstring> childrenOfSelection(HWND tree) {
+std::vector<std::wstring> childrenOfSelection(const win32::ShellFolderTree& tree) {
     std::vector<std::wstring> names;
-    const HTREEITEM selected = TreeView_GetSelection(tree);
-    TreeView_Expand(tree, selected, TVE_EXPAND);
-    for (HTREEITEM child = TreeView_GetChild(tree, selected); child;
-         child = TreeView_GetNextSibling(tree, child)) {
-        wchar_t name[MAX_PATH] = {};
-        TVITEMW item{};
-        item.mask = TVIF_TEXT;
-        item.hItem = child;
-        item.pszText = name;
-        item.cchTextMax = MAX_PATH;
-        TreeView_GetItem(tree, &item);
-        names.push_back(name);
-    }
+    const HWND window = tree.window();
+    const HTREEITEM selected = TreeView_GetSelection(window);
+    TreeView_Expand(window, selected, TVE_EXPAND);
+    for (HTREEITEM child = TreeView_GetChild(window, selected); child;
+         child = TreeView_GetNextSibling(window, child))
+        names.push_back(tree.itemText(child));
     return names;
 }
 
@@ -216,7 +209,7 @@ TEST_F(FolderChooser, OpensDownToAFolderAndGivesItBackAsTheFileSystemWritesIt) {
 
     // Hidden folders are listed too.
     dirDialog.ShellTreeView1.setPath(utf8Path(folder.path()));
-    const auto children = childrenOfSelection(dirDialog.ShellTreeView1.window());
+    const auto children = childrenOfSelection(dirDialog.ShellTreeView1);
     EXPECT_EQ(children, (std::vector<std::wstring>{L"Проекты", L"Скрытая"}));
 }
 

@@ -180,7 +180,10 @@ std::string ShellFolderTree::path() const {
 
 std::wstring ShellFolderTree::selectedName() const {
     const HTREEITEM item = TreeView_GetSelection(window());
-    if (!item) return {};
+    return item ? itemText(item) : std::wstring();
+}
+
+std::wstring ShellFolderTree::itemText(HTREEITEM item) const {
     wchar_t name[MAX_PATH] = {};
     TVITEMW data{};
     data.mask = TVIF_TEXT;

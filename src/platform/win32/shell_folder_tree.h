@@ -26,6 +26,8 @@ class ShellFolderTree : public SystemControl {
     void setPath(const std::string& folder);
     // The text of the selected node; empty when none.
     std::wstring selectedName() const;
+    // The text a node shows.
+    std::wstring itemText(HTREEITEM item) const;
 
   private:
     struct IdListDeleter {
