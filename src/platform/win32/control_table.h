@@ -21,6 +21,12 @@ enum ControlStyle : unsigned {
     linkText = 1u << 4,
 };
 
+// A face or size of its own for a control's text; what is left out is the form's.
+struct FontSpec {
+    const wchar_t* face = nullptr;
+    int pixels = 0;
+};
+
 // One control of a form as the form's design lists it. Texts are UTF-8.
 struct ControlRow {
     const char* name;
@@ -35,6 +41,7 @@ struct ControlRow {
     // A panel of the same table that holds the control; none: the form itself.
     Control* parent = nullptr;
     HBITMAP glyph = nullptr;
+    FontSpec font = {};
 
     static constexpr int noTab = -1;
 };

@@ -67,9 +67,9 @@ void showErrorBox(HWND owner, const std::string& text) {
 bool Form::createForm(HWND owner, const Look& look) {
     background_ = look.background;
     backgroundBrush_.reset(CreateSolidBrush(look.background));
+    fontFace_ = look.fontFace;
+    fontPixels_ = look.fontPixels;
     font_ = makeFont(look.fontFace, look.fontPixels, FW_NORMAL, false);
-    boldFont_ = makeFont(look.fontFace, look.fontPixels, FW_BOLD, false);
-    linkFont_ = makeFont(look.fontFace, look.fontPixels, FW_NORMAL, true);
     Creation c;
     c.className = L"MarlowinForm";
     // A fixed dialog frame: no sizing border, no minimise or maximise box.
@@ -97,9 +97,7 @@ bool Form::createControls(std::vector<ControlRow> table) {
         setup.place = row->place;
         setup.caption = toWide(row->caption);
         setup.style = row->style;
-        setup.font = row->style & boldText   ? boldFont_.get()
-                     : row->style & linkText ? linkFont_.get()
-                                             : font_.get();
+        setup.font = fontFor(*row);
         setup.glyph = row->glyph;
         setup.tabStop = row->tab != ControlRow::noTab;
         setup.id = id++;
@@ -108,6 +106,17 @@ bool Form::createControls(std::vector<ControlRow> table) {
         if (!row->hint.empty()) hints_.add(setup.parent, row->control.window(), row->hint);
     }
     return true;
+}
+
+HFONT Form::fontFor(const ControlRow& row) {
+    const bool bold = row.style & boldText, underline = row.style & linkText;
+    if (!row.font.face && !row.font.pixels && !bold && !underline) return font_.get();
+    const auto key = std::make_tuple(std::wstring(row.font.face ? row.font.face : fontFace_),
+                                     row.font.pixels ? row.font.pixels : fontPixels_, bold, underline);
+    UniqueFont& font = fonts_[key];
+    if (!font)
+        font = makeFont(std::get<0>(key).c_str(), std::get<1>(key), bold ? FW_BOLD : FW_NORMAL, underline);
+    return font.get();
 }
 
 void Form::guarded(const std::function<void()>& handler) {

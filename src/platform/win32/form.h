@@ -7,7 +7,9 @@
 #include "platform/win32/window.h"
 
 #include <functional>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace win32 {
@@ -62,10 +64,15 @@ class Form : public Window {
     bool dialogKey(MSG& msg);
     void placeOverActiveWindow();
     void activated(WPARAM state);
+    // The font a row's text is drawn in, made once for every form of its look.
+    HFONT fontFor(const ControlRow& row);
 
     UniqueBrush backgroundBrush_;
     COLORREF background_ = 0;
-    UniqueFont font_, boldFont_, linkFont_;
+    const wchar_t* fontFace_ = nullptr;
+    int fontPixels_ = 0;
+    UniqueFont font_;
+    std::map<std::tuple<std::wstring, int, bool, bool>, UniqueFont> fonts_;
     std::vector<ControlRow> table_;
     ToolTips hints_;
     Control* defaultButton_ = nullptr;
