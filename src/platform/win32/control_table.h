@@ -19,6 +19,8 @@ enum ControlStyle : unsigned {
     readOnly = 1u << 3,
     // Blue underlined text under a hand cursor: a label that opens a page.
     linkText = 1u << 4,
+    // A panel without the raised edge that sets a form's panels off.
+    flatPanel = 1u << 5,
 };
 
 // A face or size of its own for a control's text; what is left out is the form's.

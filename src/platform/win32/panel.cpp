@@ -1,5 +1,6 @@
 #include "platform/win32/panel.h"
 
+#include "platform/win32/control_table.h"
 #include "platform/win32/unique_handle.h"
 
 namespace win32 {
@@ -9,8 +10,10 @@ bool Panel::create(HWND parent, Rect place, const std::wstring& caption, Point c
 }
 
 bool Panel::create(const ControlSetup& setup) {
-    raised_ = true;
-    if (!createPanel(setup.parent, setup.place, {}, {}, WS_EX_CONTROLPARENT)) return false;
+    raised_ = !(setup.style & flatPanel);
+    centred_ = true;
+    if (setup.font) font_ = setup.font;
+    if (!createPanel(setup.parent, setup.place, setup.caption, {}, WS_EX_CONTROLPARENT)) return false;
     attach(handle());
     return true;
 }
@@ -19,8 +22,12 @@ bool Panel::createPanel(HWND parent, Rect place, const std::wstring& caption, Po
                         DWORD exStyle) {
     caption_ = caption;
     captionAt_ = captionAt;
-    return createChild(L"MarlowinPanel", parent, {place.left, place.top, place.right, place.bottom},
-                       WS_CLIPSIBLINGS | WS_CLIPCHILDREN, exStyle);
+    if (!createChild(L"MarlowinPanel", parent, {place.left, place.top, place.right, place.bottom},
+                     WS_CLIPSIBLINGS | WS_CLIPCHILDREN, exStyle))
+        return false;
+    // Readable as any window's text.
+    SetWindowTextW(handle(), caption.c_str());
+    return true;
 }
 
 void Panel::setColors(COLORREF background, COLORREF text) {
@@ -31,6 +38,7 @@ void Panel::setColors(COLORREF background, COLORREF text) {
 
 void Panel::setCaption(const std::wstring& caption) {
     caption_ = caption;
+    if (handle()) SetWindowTextW(handle(), caption.c_str());
     if (handle()) InvalidateRect(handle(), nullptr, TRUE);
 }
 
@@ -70,11 +78,14 @@ void Panel::paint() {
     FillRect(dc, &client, brush.get());
     if (raised_) DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
     if (!caption_.empty()) {
-        const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-        const Selection selected(dc, font);
+        const Selection selected(dc, font_);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, text_);
-        TextOutW(dc, captionAt_.x, captionAt_.y, caption_.c_str(), int(caption_.size()));
+        if (centred_)
+            DrawTextW(dc, caption_.c_str(), int(caption_.size()), &client,
+                      DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        else
+            TextOutW(dc, captionAt_.x, captionAt_.y, caption_.c_str(), int(caption_.size()));
     }
     EndPaint(handle(), &ps);
 }

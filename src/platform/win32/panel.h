@@ -38,6 +38,9 @@ class Panel : public Window, public Control {
     COLORREF text_ = GetSysColor(COLOR_BTNTEXT);
     std::wstring caption_;
     Point captionAt_;
+    // In a form: the caption centred, in the row's font.
+    bool centred_ = false;
+    HFONT font_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 };
 
 } // namespace win32

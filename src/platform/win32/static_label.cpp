@@ -1,6 +1,7 @@
 #include "platform/win32/static_label.h"
 
 #include "platform/win32/control_table.h"
+#include "platform/win32/unique_handle.h"
 
 namespace win32 {
 
@@ -14,9 +15,27 @@ DWORD alignmentOf(unsigned style) {
     return SS_LEFT;
 }
 
+// A label placed without a size takes the size of its text, as an auto-sized label does.
+ControlSetup sizedToText(ControlSetup setup) {
+    if (setup.place.width() > 0 && setup.place.height() > 0) return setup;
+    const HDC screen = GetDC(nullptr);
+    SIZE extent{};
+    TEXTMETRICW metrics{};
+    {
+        const Selection selected(screen, setup.font ? setup.font : GetStockObject(DEFAULT_GUI_FONT));
+        GetTextExtentPoint32W(screen, setup.caption.c_str(), int(setup.caption.size()), &extent);
+        GetTextMetricsW(screen, &metrics);
+    }
+    ReleaseDC(nullptr, screen);
+    setup.place.right = setup.place.left + extent.cx;
+    setup.place.bottom = setup.place.top + metrics.tmHeight;
+    return setup;
+}
+
 } // namespace
 
-bool StaticLabel::create(const ControlSetup& setup) {
+bool StaticLabel::create(const ControlSetup& given) {
+    const ControlSetup setup = sizedToText(given);
     // SS_NOTIFY: clicks, and the pointer messages that enter and leave come from them. One line:
     // a caption longer than its place ends in an ellipsis instead of wrapping out of sight.
     const DWORD style = alignmentOf(setup.style) | SS_NOPREFIX | SS_NOTIFY | SS_ENDELLIPSIS;
