@@ -1,18 +1,10 @@
 #include "keyboard/builtin_skin.h"
 #include "keyboard/clavant.h"
 #include "keyboard/dominant_color.h"
-#include "keyboard/path_text.h"
-#include "platform/file_system.h"
+#include "keyboard/picture_file.h"
 #include "platform/image_decoder.h"
 
 namespace {
-
-std::optional<Bitmap> decodeSkinFile(const std::string& file) {
-    const auto data = readWholeFile(file);
-    if (!data) return std::nullopt;
-    const std::string ext = upperExtension(file);
-    return ext == ".JPG" || ext == ".JPEG" ? decodeJpeg(*data) : decodeBmp(*data);
-}
 
 const Bitmap& builtInSkin() {
     static const Bitmap picture = decodeBmp(builtInSkinBmp()).value_or(Bitmap());
@@ -25,7 +17,7 @@ bool Clavant::loadSkin(const std::string& file) {
     skinFile = file;
     skin = Bitmap();
     // A file that cannot be read or decoded is treated as missing: the keyboard is always whole.
-    if (auto picture = decodeSkinFile(file)) {
+    if (auto picture = decodePictureFile(file)) {
         skin = std::move(*picture);
     } else {
         if (services.dialogs) services.dialogs->showMessage("Ошибка загрузки скина");
