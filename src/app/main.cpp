@@ -2,6 +2,7 @@
 #include "forms/folder_chooser.h"
 #include "forms/key_settings_form.h"
 #include "forms/main_form.h"
+#include "forms/settings_form.h"
 #include "platform/win32/message_dialogs.h"
 #include "platform/win32/single_instance.h"
 #include "platform/win32/tick_clock.h"
@@ -54,6 +55,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (!form.create()) return 0;
     dialogs.setOwner(form.handle());
     // The dialogs after the main window, each made once and shown again and again.
+    TForm2 Form2(application);
+    if (!Form2.create(desktop.applicationWindow())) return 0;
+    form.dialogs.settings = [&Form2] {
+        Form2.prepare();
+        Form2.showModal();
+    };
     TForm4 Form4(application, shell);
     TdirDialog dirDialog(shell);
     if (!Form4.create(desktop.applicationWindow()) || !dirDialog.create(desktop.applicationWindow()))

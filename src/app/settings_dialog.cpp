@@ -12,6 +12,13 @@ int entryOf(const std::vector<std::string>& list, const std::string& entry) {
     return found == list.end() ? -1 : int(found - list.begin());
 }
 
+// Windows reads "/" in a path as "\": the default picture "Skin/WoodEN.jpg" is the catalogue's
+// "Skin\WoodEN.jpg".
+std::string withBackslashes(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
 bool isAbsolute(const std::string& path) {
     return (path.size() >= 2 && path[1] == ':') || path.rfind('\\', 0) == 0;
 }
@@ -46,8 +53,11 @@ SettingsDialogFill prepareSettingsDialog(const KeyboardApplication& application)
     fill.textColor = keyboard.labelColor;
     fill.backColor = keyboard.labelBackColor;
     fill.skinTitles = application.skinTitles;
+    std::vector<std::string> files;
+    std::transform(application.skinFiles.begin(), application.skinFiles.end(), std::back_inserter(files),
+                   withBackslashes);
     fill.selectedSkin =
-        entryOf(application.skinFiles, relativeToProgram(application.mask, application.programDir));
+        entryOf(files, relativeToProgram(withBackslashes(application.mask), application.programDir));
     return fill;
 }
 

@@ -113,6 +113,35 @@ GlyphPainter confirm(int w, int h) {
     return p;
 }
 
+// A letter A over a coloured bar.
+GlyphPainter textColor(int w, int h) {
+    GlyphPainter p(w, h, small);
+    p.fill(unite(stroke(4.5, 11, 8, 2.5, 1.7), stroke(8, 2.5, 11.5, 11, 1.7)), slate);
+    p.fill(stroke(5.8, 8, 10.2, 8, 1.4), slate);
+    p.fill(roundRect(2, 12.6, 14, 15, 0.6), red);
+    return p;
+}
+
+// Three overlapping colour swatches.
+GlyphPainter backColor(int w, int h) {
+    GlyphPainter p(w, h, small);
+    p.fill(roundRect(1.5, 1.5, 9.5, 9.5, 1.4), blue);
+    p.fill(roundRect(6.5, 4, 14.5, 12, 1.4), amber);
+    p.fill(roundRect(3.5, 7.5, 11.5, 15, 1.4), green);
+    return p;
+}
+
+// A picture with a plus sign on its corner.
+GlyphPainter newSkin(int w, int h) {
+    GlyphPainter p(w, h, small);
+    p.fill(roundRect(1, 3, 12, 12.5, 1.4), 0x3A8FCF);
+    p.fill(roundRect(2.2, 4.2, 10.8, 11.3, 0.5), 0xDCEEFB);
+    p.fill(polygon({{2.2, 11.3}, {5.2, 7.2}, {7.4, 9.8}, {8.6, 8.6}, {10.8, 11.3}}), green);
+    p.fill(circle(12, 12, 3.8), green);
+    p.fill(unite(stroke(12, 10, 12, 14, 1.4), stroke(10, 12, 14, 12, 1.4)), white);
+    return p;
+}
+
 GlyphPainter openWindow() {
     GlyphPainter p(16, 16, small);
     // A dark frame: the icon must stand out on a highlighted (blue) item as well.
@@ -199,6 +228,12 @@ GlyphPainter paintGlyph(Glyph glyph, int width, int height) {
         return toTray(width, height);
     case Glyph::confirm:
         return confirm(width, height);
+    case Glyph::textColor:
+        return textColor(width, height);
+    case Glyph::backColor:
+        return backColor(width, height);
+    case Glyph::newSkin:
+        return newSkin(width, height);
     }
     return GlyphPainter(width, height, large);
 }

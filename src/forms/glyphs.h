@@ -17,7 +17,10 @@ enum class Glyph {
     showToolBar,
     closeSmall,
     toTray,
-    confirm, // the dialogs' "save" and "apply" buttons
+    confirm,   // the dialogs' "save" and "apply" buttons
+    textColor, // the settings dialog's colour buttons
+    backColor,
+    newSkin,
 };
 
 GlyphPainter paintGlyph(Glyph glyph, int width, int height);

@@ -8,9 +8,11 @@ void TForm1::SpeedButton1Click() {
 
 void TForm1::SpeedButton4Click() {
     // Filling the settings dialog from the settings ends with the glyph of SpeedButton5 (it
-    // may have been switched there last time); the dialog itself follows.
+    // may have been switched there last time); the dialog itself follows. What the dialog saved
+    // shows on the button at once.
     refreshHideGlyph();
     if (dialogs.settings) dialogs.settings();
+    refreshHideGlyph();
 }
 
 void TForm1::SpeedButton5Click() {

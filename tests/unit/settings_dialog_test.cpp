@@ -72,7 +72,7 @@ TEST_F(SettingsDialogTest, TheDialogOpensWithTheSettingsAsTheyAre) {
     };
     for (const Case& c :
          {Case{"C:\\Prog\\Skin\\Wood.jpg", 500, 1, 500}, Case{"C:\\Prog\\Skin\\Other.jpg", 20000, -1, 10000},
-          Case{"D:\\Skin\\wood.jpg", -5, -1, 0}}) {
+          Case{"D:\\Skin\\wood.jpg", -5, -1, 0}, Case{"C:\\Prog\\Skin/Wood.jpg", 1000, 1, 1000}}) {
         SCOPED_TRACE(c.mask);
         app.mask = c.mask;
         app.keyboard->holdTime = c.holdTime;
@@ -168,7 +168,8 @@ TEST_F(SettingsDialogTest, AFailedWriteIsReportedAndTheSettingsAreNotApplied) {
     SettingsDialogChoice choice = unchanged();
     choice.holdTime = 4000;
     EXPECT_FALSE(saveSettingsDialog(app, choice));
-    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Unable to write to " + app.programDir + "setting.ini"}));
+    EXPECT_EQ(dialogs.messages,
+              (std::vector<std::string>{"Unable to write to " + app.programDir + "setting.ini"}));
     EXPECT_NE(window.progressMax, 4000);
     fs::permissions(folder / "setting.ini", fs::perms::owner_all);
 }

@@ -40,7 +40,8 @@ TEST(Glyphs, EveryPictureHasSoftEdgesAndValidPremultipliedPixels) {
         {Glyph::settings, 33, 33},    {Glyph::stayShown, 32, 32},   {Glyph::hideWhenInactive, 32, 32},
         {Glyph::about, 32, 32},       {Glyph::help, 30, 29},        {Glyph::close, 32, 32},
         {Glyph::hideToolBar, 16, 16}, {Glyph::showToolBar, 16, 16}, {Glyph::closeSmall, 16, 16},
-        {Glyph::toTray, 16, 16},      {Glyph::confirm, 16, 16}};
+        {Glyph::toTray, 16, 16},      {Glyph::confirm, 16, 16},     {Glyph::textColor, 16, 16},
+        {Glyph::backColor, 16, 16},   {Glyph::newSkin, 16, 16}};
     for (const auto& b : buttons) {
         const GlyphPainter painted = paintGlyph(b.glyph, b.width, b.height);
         EXPECT_EQ(painted.premultiplied().size(), std::size_t(b.width * b.height));

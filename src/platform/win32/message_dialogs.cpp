@@ -24,6 +24,9 @@ std::wstring programTitle() {
 } // namespace win32
 
 void Win32Dialogs::showMessage(const std::string& text) {
-    MessageBoxW(owner_, win32::toWide(text).c_str(), win32::programTitle().c_str(),
-                MB_OK | (owner_ ? 0u : UINT(MB_TASKMODAL)));
+    // Over the dialog the user is working in, when one is open; the main window is disabled then.
+    const HWND active = GetActiveWindow();
+    const HWND owner = active && IsWindowEnabled(active) ? active : owner_;
+    MessageBoxW(owner, win32::toWide(text).c_str(), win32::programTitle().c_str(),
+                MB_OK | (owner ? 0u : UINT(MB_TASKMODAL)));
 }
