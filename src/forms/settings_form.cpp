@@ -22,8 +22,7 @@ constexpr int folderIcon = 7, binIcon = 5;
 } // namespace
 
 TForm2::TForm2(KeyboardApplication& application)
-    : OpenDialog1(L"Bitmaps and JPEG (*.bmp,*.jpg,*.jpeg)|*.bmp;*.jpeg;*.jpg",
-                  OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER),
+    : OpenDialog1(L"Bitmaps and JPEG (*.bmp,*.jpg,*.jpeg)|*.bmp;*.jpeg;*.jpg", decodePictureFile),
       application_(application) {}
 
 bool TForm2::create(HWND owner) {

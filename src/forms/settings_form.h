@@ -6,9 +6,9 @@
 #include "platform/win32/color_dialog.h"
 #include "platform/win32/drop_down_list.h"
 #include "platform/win32/edit_box.h"
-#include "platform/win32/file_dialog.h"
 #include "platform/win32/form.h"
 #include "platform/win32/number_box.h"
+#include "platform/win32/open_picture_dialog.h"
 #include "platform/win32/panel.h"
 #include "platform/win32/picture.h"
 #include "platform/win32/push_button.h"
@@ -56,7 +56,7 @@ class TForm2 : public win32::Form {
     win32::StaticLabel Label3;
     win32::Picture Image1;
     win32::PushButton BitBtn4, BitBtn3;
-    win32::OpenFileDialog OpenDialog1;
+    win32::OpenPictureDialog OpenDialog1;
     win32::ColorDialog ColorDialog1, ColorDialog2;
 
   private:
