@@ -52,6 +52,14 @@ void Control::setText(const std::wstring& text) {
     SetWindowTextW(window(), text.c_str());
 }
 
+void Control::setVisible(bool visible) {
+    ShowWindow(window(), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+bool Control::visible() const {
+    return (GetWindowLongPtrW(window(), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
 std::optional<LRESULT> routeToControl(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:

@@ -49,6 +49,10 @@ class Control {
     std::wstring text() const;
     void setText(const std::wstring& text);
 
+    // Shown or hidden on its own; a control on a hidden form still counts as shown here.
+    void setVisible(bool visible);
+    bool visible() const;
+
   protected:
     // Makes the control reachable from its window; once it has one.
     void attach(HWND window);
