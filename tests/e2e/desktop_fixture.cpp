@@ -3,6 +3,8 @@
 #include "bounded_wait.h"
 #include "marlowin_program.h"
 #include "notification_icons.h"
+#include "synthetic_input.h"
+#include "top_level_windows.h"
 #include "virtual_desktop.h"
 
 #include <stdexcept>
@@ -28,6 +30,12 @@ constexpr auto launchSettleTime = 1500ms;
 
 Point centreOf(Rect rect) {
     return {rect.left + rect.width() / 2, rect.top + rect.height() / 2};
+}
+
+Point onScreen(HWND window, Point client) {
+    POINT p{client.x, client.y};
+    ClientToScreen(window, &p);
+    return {p.x, p.y};
 }
 
 HWND applicationWindowOf(HWND mainWindow) {
@@ -100,6 +108,29 @@ DesktopTest::Launcher DesktopTest::startInForeground() {
     if (!waitUntil(5s, [&] { return GetForegroundWindow() == window; }))
         throw std::runtime_error("the main window shows but does not come to the foreground");
     return {launcher, window};
+}
+
+void DesktopTest::chooseFromKeyMenu(const Launcher& launcher, keys::Key key, const std::vector<int>& item) {
+    // The menu opens only over the key the pointer has lit up: the move comes first. The menu
+    // goes where the system says the pointer is; under Wine that is where the X pointer is once
+    // no input has come for a moment, and only SetCursorPos moves that.
+    const Point at = onScreen(launcher.window, centreOf(key.place));
+    SetCursorPos(at.x, at.y);
+    movePointerTo(at);
+    rightClickAt(at);
+    WindowQuery menus;
+    menus.className = "#32768";
+    menus.visibleOnly = true;
+    waitForWindow(launcher.process, menus, 5s);
+    // Home selects the first item, wherever the pointer left the selection; Right opens a submenu
+    // on its first item.
+    tapKey(VK_HOME);
+    for (std::size_t level = 0; level < item.size(); ++level) {
+        if (level > 0) tapKey(VK_RIGHT);
+        for (int i = 0; i < item[level]; ++i)
+            tapKey(VK_DOWN);
+    }
+    tapKey(VK_RETURN);
 }
 
 ChildProcess& DesktopTest::startBesideTests(const std::string& program) {

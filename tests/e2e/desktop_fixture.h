@@ -31,6 +31,15 @@ inline constexpr UINT callbackMessage = WM_USER + 1;
 } // namespace tray
 
 Point centreOf(Rect rect);
+// A point of the window's client area on the screen.
+Point onScreen(HWND window, Point client);
+
+// Items of the key menu as the arrow keys reach them: the place of the item on each level of
+// the menu, from 0, separators left out.
+namespace keyMenu {
+inline const std::vector<int> forFolder{0, 1}; // "Назначить клавишу" > "Для папки"
+inline const std::vector<int> keySettings{2};  // "Настройки клавиши"
+} // namespace keyMenu
 
 // The launcher where focus, activation and the notification area are real: on a virtual desktop
 // that every test of the process shares, at the top-left corner of the screen, its keys bound to
@@ -67,6 +76,10 @@ class DesktopTest : public MarlowinTest {
     // Starts the launcher and waits until its main window is shown and in the foreground, where
     // the keys go. Throws when it does not get there in time.
     Launcher startInForeground();
+
+    // Opens the key menu with a right click on the key of the launcher's window and picks the
+    // item with the keyboard, as a user who reads the menu would.
+    void chooseFromKeyMenu(const Launcher& launcher, keys::Key key, const std::vector<int>& item);
 
     // Starts another program from beside the test program, on the same desktop; ended with the test.
     e2e::ChildProcess& startBesideTests(const std::string& program);

@@ -18,12 +18,6 @@ Rect enlarged(Rect key) {
     return {key.left - 8, key.top - 8, key.right + 8, key.bottom + 8};
 }
 
-Point onScreen(HWND window, Point client) {
-    POINT p{client.x, client.y};
-    ClientToScreen(window, &p);
-    return {p.x, p.y};
-}
-
 int differing(const Capture& a, const Capture& b, Rect area) {
     int n = 0;
     for (int y = area.top; y < area.bottom; ++y)

@@ -1,10 +1,13 @@
 // The folder chooser and the key settings dialog, in this process, driven through their controls.
+#include "application_window.h"
 #include "icon_file_writer.h"
 #include "modal_driver.h"
 #include "temp_folder.h"
 
+#include "forms/about_form.h"
 #include "forms/folder_chooser.h"
 #include "forms/key_settings_form.h"
+#include "forms/skin_preview_form.h"
 #include "platform/ini_file.h"
 #include "platform/win32/control_table.h"
 #include "platform/win32/win32_shell.h"
@@ -23,18 +26,12 @@ namespace fs = std::filesystem;
 constexpr Color magenta = 0xFF00FF;
 constexpr Color white = 0xFFFFFF;
 
-// Every form of the program is owned by the hidden application window.
-struct ApplicationWindow {
-    HWND handle = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"app", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
-    ~ApplicationWindow() { DestroyWindow(handle); }
-};
-
 // A control of a form as its design gives it.
 struct Expected {
     std::string name;
     Rect place;
     std::wstring text;
+    bool visible = true; // a panel may wait hidden for its turn
 };
 
 Rect placeInParent(HWND control) {
@@ -79,7 +76,7 @@ void expectFormAsDesigned(const win32::Form& form, const std::wstring& caption, 
         EXPECT_EQ(GetParent(control), row.parent ? row.parent->window() : window);
         EXPECT_EQ(placeInParent(control), expected.place);
         EXPECT_EQ(row.control.text(), expected.text);
-        EXPECT_TRUE(GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE);
+        EXPECT_EQ((GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) != 0, expected.visible);
         const LONG_PTR controlStyle = GetWindowLongPtrW(control, GWL_STYLE);
         if (row.style & win32::alignRight) {
             EXPECT_EQ(controlStyle & SS_TYPEMASK, SS_RIGHT);
@@ -113,8 +110,12 @@ TEST(FormTables, EveryControlIsWhereItsDesignPutsIt) {
     KeyboardApplication keyboardApplication;
     TForm4 Form4(keyboardApplication, shell);
     TdirDialog dirDialog(shell);
+    TAboutFrm AboutFrm(nullptr);
+    TShowSkinForm ShowSkinForm;
     ASSERT_TRUE(Form4.create(application.handle));
     ASSERT_TRUE(dirDialog.create(application.handle));
+    ASSERT_TRUE(AboutFrm.create(application.handle));
+    ASSERT_TRUE(ShowSkinForm.create(application.handle));
     {
         SCOPED_TRACE("Form4");
         expectFormAsDesigned(
@@ -154,6 +155,59 @@ TEST(FormTables, EveryControlIsWhereItsDesignPutsIt) {
         EXPECT_EQ(TreeView_GetIndent(tree), 19u);
         EXPECT_FALSE(GetWindowLongPtrW(tree, GWL_STYLE) & TVS_LINESATROOT) << "no lines at the root level";
         EXPECT_NE(TreeView_GetImageList(tree, TVSIL_NORMAL), nullptr) << "no shell icons";
+    }
+    {
+        SCOPED_TRACE("AboutFrm");
+        const std::wstring site = L"marlowin.example.org/"; // the links show their addresses
+        expectFormAsDesigned(AboutFrm, L"Информация", {284, 376},
+                             {
+                                 {"Image1", at(0, 0, 275, 106), L""},
+                                 {"Panel1", at(0, 104, 281, 169), L""},
+                                 {"Label4", at(8, 10, 92, 19), L"Программа:"},
+                                 {"Label5", at(104, 14, 170, 13), L"\"Marlowin\""},
+                                 {"Label6", at(8, 36, 62, 19), L"Версия:"},
+                                 {"Label7", at(104, 40, 170, 13), L"0.9.5.2"},
+                                 {"Label8", at(8, 62, 174, 19), L"Главный программист:"},
+                                 {"Label9", at(186, 66, 92, 13), L"Команда Marlowin"},
+                                 {"Label10", at(8, 88, 116, 19), L"Дата создания:"},
+                                 {"Label11", at(128, 92, 60, 13), L"25.03.07"},
+                                 {"Label12", at(8, 114, 226, 19), L"Дата последнего обновления:"},
+                                 {"Label13", at(236, 118, 44, 13), L"12.10.07"},
+                                 {"Label14", at(8, 140, 82, 19), L"От автора:"},
+                                 {"Label16", at(94, 144, 176, 13), L"Клавиатура быстрее, чем мышь!"},
+                                 {"Panel2", at(0, 104, 281, 169), L"", false},
+                                 {"Label19", at(8, 10, 120, 19), L"Сайт программы:"},
+                                 {"Label15", at(132, 14, 140, 13), site},
+                                 {"Label20", at(8, 36, 124, 19), L"Написать автору:"},
+                                 {"Label17", at(134, 40, 144, 13), L"team@marlowin.example.org"},
+                                 {"Label21", at(8, 62, 140, 19), L"Поддержать проект"},
+                                 {"Label22", at(8, 82, 268, 13), site + L"Information.cgi?type=support"},
+                                 {"Panel3", at(0, 104, 281, 169), L"", false},
+                                 {"Label23", at(8, 6, 94, 19), L"Ваша версия"},
+                                 {"Label25", at(106, 10, 60, 13), L"0.9.5.2"},
+                                 {"Label27", at(8, 28, 272, 19), L"Проверить обновление русской версии"},
+                                 {"Label24", at(8, 47, 268, 13), site + L"Soft.cgi?type=File&id=9"},
+                                 {"Label28", at(8, 66, 268, 34), L"Проверить обновление английской версии"},
+                                 {"Label30", at(8, 101, 268, 13), site + L"Soft.cgi?type=File&id=11"},
+                                 {"Label29", at(8, 120, 268, 19), L"Скачать новые скины"},
+                                 {"Label26", at(8, 139, 268, 13), site + L"Doc.cgi"},
+                                 {"Label1", at(0, 280, 289, 17), L"О программе"},
+                                 {"Label18", at(0, 304, 289, 16), L"Скачать обновление или новые скины"},
+                                 {"Label2", at(0, 328, 289, 17), L"Обратная связь"},
+                                 {"Label3", at(0, 352, 289, 17), L"Закрыть"},
+                             },
+                             {});
+        // The banner lies under the panels, which cover its last two rows.
+        EXPECT_EQ(GetWindow(AboutFrm.Image1.window(), GW_HWNDNEXT), nullptr);
+    }
+    {
+        SCOPED_TRACE("ShowSkinForm");
+        expectFormAsDesigned(ShowSkinForm, L"Больше скинов на http://marlowin.example.org/", {862, 466},
+                             {
+                                 {"ScrollBox1", at(0, 0, 862, 466), L""},
+                                 {"Image1", at(0, 0, 862, 466), L""},
+                             },
+                             {});
     }
 }
 

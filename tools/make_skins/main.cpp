@@ -2,6 +2,8 @@
 //   make_skins builtin <skin.bmp> <skin.cpp>   the built-in 16-colour skin and its embedding source
 //   make_skins skin <style> <height> <file>    a skin (wood, graphite or snow), .jpg or .bmp
 //   make_skins icon <file.ico>                 the default key icon
+//   make_skins banner <file.jpg> <file.cpp>    the about box's banner and its embedding source
+#include "about_banner.h"
 #include "bmp_writer.h"
 #include "classic_skin.h"
 #include "computer_icon.h"
@@ -20,7 +22,8 @@ namespace {
 int usage() {
     std::fputs("usage: make_skins builtin <skin.bmp> <skin.cpp>\n"
                "       make_skins skin <wood|graphite|snow> <height> <file.jpg|file.bmp>\n"
-               "       make_skins icon <file.ico>\n",
+               "       make_skins icon <file.ico>\n"
+               "       make_skins banner <file.jpg> <file.cpp>\n",
                stderr);
     return 2;
 }
@@ -49,6 +52,14 @@ void writeIcon(const std::string& path) {
     writeFile(path, encodeIco(images));
 }
 
+void writeBanner(const std::string& jpegPath, const std::string& cppPath) {
+    const Bytes jpeg = encodeJpeg(paintAboutBanner());
+    writeFile(jpegPath, jpeg);
+    const std::string source =
+        cppArraySource(jpeg, "forms/about_banner.h", "std::span<const unsigned char> aboutBannerJpeg()");
+    writeFile(cppPath, Bytes(source.begin(), source.end()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -60,6 +71,8 @@ int main(int argc, char** argv) {
             writeSkin(args[1], std::stoi(args[2]), args[3]);
         } else if (args.size() == 2 && args[0] == "icon") {
             writeIcon(args[1]);
+        } else if (args.size() == 3 && args[0] == "banner") {
+            writeBanner(args[1], args[2]);
         } else {
             return usage();
         }

@@ -21,6 +21,8 @@ enum ControlStyle : unsigned {
     linkText = 1u << 4,
     // A panel without the raised edge that sets a form's panels off.
     flatPanel = 1u << 5,
+    // A label whose text goes on over more lines at word breaks when its place is too narrow.
+    wrapText = 1u << 6,
 };
 
 // A face or size of its own for a control's text; what is left out is the form's.

@@ -16,16 +16,25 @@ int clientExtent(HWND window, int bar) {
     return bar == SB_HORZ ? client.right : client.bottom;
 }
 
+Size barSizes() {
+    return {GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)};
+}
+
 } // namespace
 
-Size scrollBoxSize(Size content, Size room, Size bars) {
-    bool horizontal = content.width > room.width;
-    bool vertical = content.height > room.height - (horizontal ? bars.height : 0);
+ScrollBars scrollBarsFor(Size content, Size box, Size bars) {
+    ScrollBars need;
+    need.horizontal = content.width > box.width;
+    need.vertical = content.height > box.height - (need.horizontal ? bars.height : 0);
     // A vertical bar takes width, which may make the content too wide after all.
-    horizontal = horizontal || content.width > room.width - (vertical ? bars.width : 0);
-    vertical = vertical || content.height > room.height - (horizontal ? bars.height : 0);
-    return {std::min(content.width + (vertical ? bars.width : 0), room.width),
-            std::min(content.height + (horizontal ? bars.height : 0), room.height)};
+    need.horizontal = need.horizontal || content.width > box.width - (need.vertical ? bars.width : 0);
+    return need;
+}
+
+Size scrollBoxSize(Size content, Size room, Size bars) {
+    const ScrollBars need = scrollBarsFor(content, room, bars);
+    return {std::min(content.width + (need.vertical ? bars.width : 0), room.width),
+            std::min(content.height + (need.horizontal ? bars.height : 0), room.height)};
 }
 
 bool ScrollBox::create(const ControlSetup& setup) {
@@ -63,20 +72,26 @@ void ScrollBox::scrollTo(Point at) {
 }
 
 void ScrollBox::updateScrollBars() {
-    // Showing or hiding one bar resizes the client area (WM_SIZE comes back here meanwhile)
-    // and may change whether the other is needed: a second pass settles both.
+    // Decided from the whole box, not from the client area that the bars shown now leave: a
+    // bar is shown exactly when its page is smaller than the content. Showing or hiding a bar
+    // resizes the client area, and WM_SIZE comes back here meanwhile.
     if (updating_) return;
     updating_ = true;
-    for (int pass = 0; pass < 2; ++pass)
-        for (const int bar : {SB_HORZ, SB_VERT}) {
-            SCROLLINFO info{};
-            info.cbSize = sizeof info;
-            info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-            info.nMax = std::max(0, (bar == SB_HORZ ? content_.width : content_.height) - 1);
-            info.nPage = UINT(std::max(0, clientExtent(handle(), bar)));
-            info.nPos = bar == SB_HORZ ? position_.x : position_.y;
-            SetScrollInfo(handle(), bar, &info, TRUE);
-        }
+    RECT frame;
+    GetWindowRect(handle(), &frame);
+    const Size box{frame.right - frame.left, frame.bottom - frame.top}, bars = barSizes();
+    const ScrollBars need = scrollBarsFor(content_, box, bars);
+    const Size page{box.width - (need.vertical ? bars.width : 0),
+                    box.height - (need.horizontal ? bars.height : 0)};
+    for (const int bar : {SB_HORZ, SB_VERT}) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        info.nMax = std::max(0, (bar == SB_HORZ ? content_.width : content_.height) - 1);
+        info.nPage = UINT(std::max(0, bar == SB_HORZ ? page.width : page.height));
+        info.nPos = bar == SB_HORZ ? position_.x : position_.y;
+        SetScrollInfo(handle(), bar, &info, TRUE);
+    }
     updating_ = false;
     // A larger view leaves less to scroll over.
     scrollTo(position_);

@@ -32,9 +32,16 @@ class ScrollBox : public Window, public Control {
     bool updating_ = false;
 };
 
+// Which scroll bars a box of this size needs to show all of the content (bars: the width of a
+// vertical one, the height of a horizontal one); one bar may make the other needed.
+struct ScrollBars {
+    bool horizontal = false;
+    bool vertical = false;
+};
+ScrollBars scrollBarsFor(Size content, Size box, Size bars);
+
 // The size of a box that shows content whole, or, when the content is larger than room, as much
-// of it as room holds with a scroll bar (bars: the width of a vertical one, the height of a
-// horizontal one) for each direction that does not fit.
+// of it as room holds with a scroll bar for each direction that does not fit.
 Size scrollBoxSize(Size content, Size room, Size bars);
 
 } // namespace win32

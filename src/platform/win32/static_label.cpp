@@ -36,9 +36,11 @@ ControlSetup sizedToText(ControlSetup setup) {
 
 bool StaticLabel::create(const ControlSetup& given) {
     const ControlSetup setup = sizedToText(given);
-    // SS_NOTIFY: clicks, and the pointer messages that enter and leave come from them. One line:
-    // a caption longer than its place ends in an ellipsis instead of wrapping out of sight.
-    const DWORD style = alignmentOf(setup.style) | SS_NOPREFIX | SS_NOTIFY | SS_ENDELLIPSIS;
+    // SS_NOTIFY: clicks, and the pointer messages that enter and leave come from them. One line
+    // unless asked to wrap: a caption longer than its place ends in an ellipsis instead of
+    // wrapping out of sight.
+    const DWORD style = alignmentOf(setup.style) | SS_NOPREFIX | SS_NOTIFY |
+                        (setup.style & wrapText ? 0u : DWORD(SS_ENDELLIPSIS));
     if (!createWindow(WC_STATICW, setup, style)) return false;
     if (setup.style & linkText) {
         text_ = linkBlue;

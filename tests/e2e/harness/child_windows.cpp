@@ -1,6 +1,11 @@
 #include "child_windows.h"
 
+#include "bounded_wait.h"
 #include "top_level_windows.h"
+
+#include "platform/win32/wide_text.h"
+
+#include <stdexcept>
 
 namespace e2e {
 
@@ -11,6 +16,24 @@ BOOL CALLBACK collect(HWND window, LPARAM list) {
     return TRUE;
 }
 
+Rect placeInParent(HWND control) {
+    RECT r{};
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+// Built up in steps: GCC 12 warns falsely (-Wrestrict) on a literal plus a temporary string.
+std::string describe(Rect r) {
+    std::string text(1, '(');
+    text += std::to_string(r.left) + "," + std::to_string(r.top) + " ";
+    text += std::to_string(r.width()) + "x" + std::to_string(r.height()) + ")";
+    return text;
+}
+
+// A control that does not answer within this time belongs to a program that hangs.
+constexpr UINT answerLimitMs = 5000;
+
 } // namespace
 
 std::vector<HWND> descendantsOfClass(HWND parent, const std::string& className) {
@@ -20,6 +43,53 @@ std::vector<HWND> descendantsOfClass(HWND parent, const std::string& className) 
     for (HWND window : all)
         if (windowClass(window) == className) found.push_back(window);
     return found;
+}
+
+HWND controlAt(HWND dialog, const std::string& className, Rect place) {
+    std::string seen;
+    for (HWND control : descendantsOfClass(dialog, className)) {
+        const Rect at = placeInParent(control);
+        if (at == place) return control;
+        seen += ' ';
+        seen += describe(at);
+    }
+    std::string message("no ");
+    message += className + " at " + describe(place) + " in \"" + windowTitle(dialog) + "\"; its " +
+               className + " controls:" + (seen.empty() ? " none" : seen);
+    throw std::runtime_error(message);
+}
+
+std::string controlText(HWND control) {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, answerLimitMs, &length))
+        throw std::runtime_error("the control does not answer WM_GETTEXTLENGTH");
+    std::wstring text(std::size_t(length) + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                             SMTO_ABORTIFHUNG, answerLimitMs, &copied))
+        throw std::runtime_error("the control does not answer WM_GETTEXT");
+    text.resize(std::size_t(copied));
+    return win32::toUtf8(text);
+}
+
+void setControlText(HWND control, const std::string& text) {
+    const std::wstring wide = win32::toWide(text);
+    DWORD_PTR done = 0;
+    if (!SendMessageTimeoutW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()), SMTO_ABORTIFHUNG,
+                             answerLimitMs, &done) ||
+        !done)
+        throw std::runtime_error("the control does not take the text \"" + text + "\"");
+}
+
+HWND focusedWindowOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+    return info.hwndFocus;
+}
+
+bool waitUntilHidden(HWND window, std::chrono::milliseconds limit) {
+    return waitUntil(limit, [&] { return !IsWindowVisible(window); });
 }
 
 } // namespace e2e

@@ -24,6 +24,14 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+std::optional<FileStamp> fileStamp(const std::filesystem::path& file) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    return FileStamp{std::uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32 |
+                         data.ftLastWriteTime.dwLowDateTime,
+                     std::uint64_t(data.nFileSizeHigh) << 32 | data.nFileSizeLow};
+}
+
 std::filesystem::path shippedProgramFolder() {
     wchar_t configured[MAX_PATH];
     const DWORD length = GetEnvironmentVariableW(L"MARLOWIN_PROGRAM_DIR", configured, MAX_PATH);

@@ -1,11 +1,22 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace e2e {
+
+// When a file was last written and how long it is, read without opening the file: the launcher
+// replaces setting.ini as a whole, and a replacement fails while another process has it open.
+struct FileStamp {
+    std::uint64_t written = 0;
+    std::uint64_t size = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// Nothing when there is no such file.
+std::optional<FileStamp> fileStamp(const std::filesystem::path& file);
 
 // The program folder the build made (Marlowin.exe, Skin\, icons\): MARLOWIN_PROGRAM_DIR when set,
 // else the folder this harness was built against.
@@ -31,6 +42,7 @@ class ScratchProgramFolder {
     void writeSettings(std::string_view bytes) const { write("setting.ini", bytes); }
     // The bytes of setting.ini, or nothing when there is no such file.
     std::optional<std::string> readSettings() const;
+    std::optional<FileStamp> settingsStamp() const { return fileStamp(settingsFile()); }
     void setSettingsReadOnly(bool readOnly) const;
 
   private:

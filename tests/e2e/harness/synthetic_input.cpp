@@ -1,5 +1,7 @@
 #include "synthetic_input.h"
 
+#include "platform/win32/wide_text.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -72,6 +74,23 @@ void tapKey(WORD virtualKey) {
     keyUp(virtualKey);
 }
 
+void tapKeyWith(WORD modifier, WORD virtualKey) {
+    keyDown(modifier);
+    tapKey(virtualKey);
+    keyUp(modifier);
+}
+
+void typeText(std::string_view text) {
+    for (const wchar_t unit : win32::toWide(text))
+        for (const DWORD up : {DWORD(0), DWORD(KEYEVENTF_KEYUP)}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = WORD(unit);
+            input.ki.dwFlags = KEYEVENTF_UNICODE | up;
+            send(input);
+        }
+}
+
 void movePointerTo(Point screen) {
     INPUT input = mouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
     input.mi.dx = normalised(screen.x, GetSystemMetrics(SM_CXSCREEN));
@@ -91,6 +110,12 @@ void leftClickAt(Point screen) {
     movePointerTo(screen);
     leftButtonDown();
     leftButtonUp();
+}
+
+void rightClickAt(Point screen) {
+    movePointerTo(screen);
+    send(mouseInput(MOUSEEVENTF_RIGHTDOWN));
+    send(mouseInput(MOUSEEVENTF_RIGHTUP));
 }
 
 } // namespace e2e

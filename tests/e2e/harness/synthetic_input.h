@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 namespace e2e {
 
 // Input as the keyboard and the mouse would give it (SendInput), to whatever window the system
@@ -14,11 +16,16 @@ namespace e2e {
 void keyDown(WORD virtualKey);
 void keyUp(WORD virtualKey);
 void tapKey(WORD virtualKey);
+// A key pressed while a modifier (VK_SHIFT, VK_CONTROL) is held.
+void tapKeyWith(WORD modifier, WORD virtualKey);
+// Characters as a keyboard would type them, whatever the keyboard layout (UTF-8 text).
+void typeText(std::string_view text);
 
 // Moves the pointer to a point of the screen, as a mouse move reports it.
 void movePointerTo(Point screen);
 void leftButtonDown();
 void leftButtonUp();
 void leftClickAt(Point screen);
+void rightClickAt(Point screen);
 
 } // namespace e2e

@@ -82,9 +82,12 @@ std::string describeWindowsOf(DWORD processId) {
     std::string text;
     WindowQuery ofProcess;
     ofProcess.processId = processId;
-    for (HWND window : topLevelWindows(ofProcess))
+    for (HWND window : topLevelWindows(ofProcess)) {
         text += "\n  class \"" + windowClass(window) + "\" title \"" + windowTitle(window) + "\"" +
                 (IsWindowVisible(window) ? " visible" : " hidden");
+        // A message box says what went wrong.
+        if (const HWND message = GetDlgItem(window, 0xFFFF)) text += ": \"" + windowTitle(message) + "\"";
+    }
     return text.empty() ? " none" : text;
 }
 
