@@ -49,9 +49,11 @@ void TForm1::Image1MouseDown(UINT button, Point at) {
         k->dispatchEvent(0, at.x, at.y, kind(EventKind::Click));
         return;
     }
-    // Right and middle button: the key menu, over a key only.
+    // Right and middle button: the key menu, over a key only. The point is the click's own: the
+    // pointer may have moved on since, and Wine may report where it was before.
     if (k->hoverCode == 0) return;
-    GetCursorPos(&popupPoint_);
+    popupPoint_ = {at.x, at.y};
+    ClientToScreen(Image1.handle(), &popupPoint_);
     PopupMenu1.show(handle(), popupPoint_);
 }
 

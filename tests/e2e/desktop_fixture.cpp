@@ -112,10 +112,9 @@ DesktopTest::Launcher DesktopTest::startInForeground() {
 
 void DesktopTest::chooseFromKeyMenu(const Launcher& launcher, keys::Key key, const std::vector<int>& item) {
     // The menu opens only over the key the pointer has lit up: the move comes first. The menu
-    // goes where the system says the pointer is; under Wine that is where the X pointer is once
-    // no input has come for a moment, and only SetCursorPos moves that.
+    // and its command take the key where the system says the pointer is.
     const Point at = onScreen(launcher.window, centreOf(key.place));
-    SetCursorPos(at.x, at.y);
+    placePointer(at);
     movePointerTo(at);
     rightClickAt(at);
     WindowQuery menus;

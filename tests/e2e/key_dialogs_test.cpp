@@ -95,12 +95,7 @@ class KeyDialogs : public DesktopTest {
         query.title = title;
         query.className = "MarlowinForm";
         query.visibleOnly = true;
-        const auto t0 = std::chrono::steady_clock::now();
         const HWND dialog = waitForWindow(launcher.process, query, 60s);
-        std::printf("DEBUG %s after %lld ms\n", title,
-                    (long long)std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::steady_clock::now() - t0)
-                        .count());
         if (!waitUntil(5s, [&] { return GetForegroundWindow() == dialog; }))
             ADD_FAILURE() << "\"" << title << "\" shows but is not in the foreground";
         return dialog;
@@ -137,26 +132,17 @@ TEST_F(KeyDialogs, TheChooserGivesItsFolderToTheWorkingFolderBoxAndBindsAnUnboun
     // the folder above it, and the chooser gives that back into the box.
     const HWND settings = openFromKeyMenu(launcher, keys::a, keyMenu::keySettings, keySettingsTitle);
     ASSERT_EQ(textOf(settings, Edit2), utf8Of(workFolder()) + "\\");
+    // A click that comes before Wine has mapped the dialog's button is lost: the button is
+    // clicked again then, as a user would.
+    const auto chooserShows = [&] {
+        WindowQuery query;
+        query.processId = launcher.process.id();
+        query.title = folderChooserTitle;
+        query.visibleOnly = true;
+        return !topLevelWindows(query).empty();
+    };
     clickOn(find(settings, BitBtn4));
-    if (!waitUntil(3s, [&] {
-            WindowQuery q;
-            q.processId = launcher.process.id();
-            q.title = folderChooserTitle;
-            q.visibleOnly = true;
-            return !topLevelWindows(q).empty();
-        })) {
-        POINT p{};
-        GetCursorPos(&p);
-        RECT r{};
-        GetWindowRect(find(settings, BitBtn4), &r);
-        std::printf("DEBUG lost click: cursor %ld,%ld button %ld,%ld-%ld,%ld focus %s fg %s state %lld\n",
-                    p.x, p.y, r.left, r.top, r.right, r.bottom,
-                    windowClass(focusedWindowOf(settings)).c_str(),
-                    windowTitle(GetForegroundWindow()).c_str(),
-                    (long long)SendMessageW(find(settings, BitBtn4), BM_GETSTATE, 0, 0));
-        std::fflush(stdout);
-        std::this_thread::sleep_for(3s);
-    }
+    if (!waitUntil(3s, chooserShows)) clickOn(find(settings, BitBtn4));
     HWND chooser = waitForDialog(launcher, folderChooserTitle);
     ASSERT_EQ(descendantsOfClass(chooser, WC_TREEVIEWA).size(), 1u);
     tapKey(VK_LEFT);

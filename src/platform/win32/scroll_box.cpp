@@ -16,6 +16,18 @@ int clientExtent(HWND window, int bar) {
     return bar == SB_HORZ ? client.right : client.bottom;
 }
 
+// Moves the content by hand: ScrollWindowEx leaves the children where they are while the box is
+// hidden under Wine, and the next picture would then start scrolled.
+void moveChildren(HWND box, Point by) {
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT place;
+        GetWindowRect(child, &place);
+        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
+        SetWindowPos(child, nullptr, place.left + by.x, place.top + by.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
 Size barSizes() {
     return {GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)};
 }
@@ -64,8 +76,9 @@ void ScrollBox::scrollTo(Point at) {
                       std::max(0, content_.height - clientExtent(handle(), SB_VERT))};
     const Point to{std::clamp(at.x, 0, limit.x), std::clamp(at.y, 0, limit.y)};
     if (to == position_) return;
-    ScrollWindowEx(handle(), position_.x - to.x, position_.y - to.y, nullptr, nullptr, nullptr, nullptr,
-                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    moveChildren(handle(), {position_.x - to.x, position_.y - to.y});
+    // Wine leaves the part of a child that comes out from beyond the box unpainted.
+    RedrawWindow(handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     position_ = to;
     SetScrollPos(handle(), SB_HORZ, to.x, TRUE);
     SetScrollPos(handle(), SB_VERT, to.y, TRUE);

@@ -118,4 +118,17 @@ void rightClickAt(Point screen) {
     send(mouseInput(MOUSEEVENTF_RIGHTUP));
 }
 
+void placePointer(Point screen) {
+    SetCursorPos(screen.x, screen.y);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        // Longer than the pause after which Wine asks the X server (100 ms).
+        Sleep(150);
+        POINT now{};
+        if (GetCursorPos(&now) && now.x == screen.x && now.y == screen.y) return;
+        SetCursorPos(screen.x, screen.y);
+    }
+    throw std::runtime_error("the pointer does not stay at " + std::to_string(screen.x) + "," +
+                             std::to_string(screen.y));
+}
+
 } // namespace e2e

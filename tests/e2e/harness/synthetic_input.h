@@ -28,4 +28,10 @@ void leftButtonUp();
 void leftClickAt(Point screen);
 void rightClickAt(Point screen);
 
+// Puts the pointer at a point for good: under Wine a window that asks where the pointer is after
+// a pause in the input is told where the X pointer is, which SetCursorPos moves only once the
+// request has reached the X server. Returns once this process reads the point back after such a
+// pause, or throws.
+void placePointer(Point screen);
+
 } // namespace e2e
