@@ -7,9 +7,11 @@
 #include "forms/about_form.h"
 #include "forms/folder_chooser.h"
 #include "forms/key_settings_form.h"
+#include "forms/settings_form.h"
 #include "forms/skin_preview_form.h"
 #include "platform/ini_file.h"
 #include "platform/win32/control_table.h"
+#include "platform/win32/number_box.h"
 #include "platform/win32/win32_shell.h"
 #include "platform/win32/window_subclass.h"
 
@@ -74,7 +76,18 @@ void expectFormAsDesigned(const win32::Form& form, const std::wstring& caption, 
         ASSERT_TRUE(IsWindow(control));
         names[control] = row.name;
         EXPECT_EQ(GetParent(control), row.parent ? row.parent->window() : window);
-        EXPECT_EQ(placeInParent(control), expected.place);
+        Rect place = placeInParent(control);
+        if (const auto* numberBox = dynamic_cast<const win32::NumberBox*>(&row.control)) {
+            // Its arrows lie inside its place, beside the edit box.
+            place.right = placeInParent(numberBox->arrows()).right;
+        }
+        if (expected.place.right == expected.place.left && expected.place.bottom == expected.place.top) {
+            // Sized to its text: only where it starts is designed.
+            EXPECT_EQ((Point{place.left, place.top}), (Point{expected.place.left, expected.place.top}));
+            EXPECT_GT(place.right - place.left, 0);
+        } else {
+            EXPECT_EQ(place, expected.place);
+        }
         EXPECT_EQ(row.control.text(), expected.text);
         EXPECT_EQ((GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) != 0, expected.visible);
         const LONG_PTR controlStyle = GetWindowLongPtrW(control, GWL_STYLE);
@@ -110,12 +123,52 @@ TEST(FormTables, EveryControlIsWhereItsDesignPutsIt) {
     KeyboardApplication keyboardApplication;
     TForm4 Form4(keyboardApplication, shell);
     TdirDialog dirDialog(shell);
+    TForm2 Form2(keyboardApplication);
     TAboutFrm AboutFrm(nullptr);
     TShowSkinForm ShowSkinForm;
+    ASSERT_TRUE(Form2.create(application.handle));
     ASSERT_TRUE(Form4.create(application.handle));
     ASSERT_TRUE(dirDialog.create(application.handle));
     ASSERT_TRUE(AboutFrm.create(application.handle));
     ASSERT_TRUE(ShowSkinForm.create(application.handle));
+    {
+        SCOPED_TRACE("Form2");
+        expectFormAsDesigned(Form2, L"Настройки", {297, 545},
+                             {
+                                 {"Label1", at(0, 0, 297, 19), L"Настройки"},
+                                 {"Label10", at(0, 32, 217, 17), L"Настройки загрузки"},
+                                 {"CheckBox1", at(8, 56, 209, 17), L"Авто запуск программы при старте Windows"},
+                                 {"CheckBox2", at(8, 80, 201, 17), L"Исчезать когда не активно"},
+                                 {"Label11", at(96, 112, 201, 16), L"Настройки вида"},
+                                 {"Label2", at(8, 140, 0, 0), L"Скин клавиатуры"},
+                                 {"ComboBox1", at(112, 136, 137, 24), L""},
+                                 {"BitBtn6", at(256, 136, 25, 25), L""},
+                                 {"Label6", at(8, 177, 0, 0), L"Расположение"},
+                                 {"Edit1", at(112, 172, 135, 24), L""},
+                                 {"BitBtn1", at(256, 172, 25, 25), L""},
+                                 {"Label13", at(8, 208, 0, 0), L"Загруженный скин..?"},
+                                 {"Image2", at(88, 208, 193, 65), L""},
+                                 {"Label9", at(8, 277, 0, 0), L"Установление цвета надписи"},
+                                 {"Label14", at(144, 296, 0, 0), L"Цвет текста"},
+                                 {"BitBtn7", at(261, 291, 25, 25), L""},
+                                 {"Panel1", at(8, 312, 129, 25), L"Это текст =)"},
+                                 {"Label15", at(144, 328, 0, 0), L"Цвет фона"},
+                                 {"BitBtn2", at(261, 328, 25, 25), L""},
+                                 {"Label12", at(0, 352, 177, 16), L"Рабочее настройки"},
+                                 {"Label7", at(7, 382, 0, 0), L"Время до старта программы"},
+                                 {"SpinEdit1", at(192, 376, 57, 26), L"1000"},
+                                 {"Label8", at(256, 384, 0, 0), L"мс"},
+                                 {"Label4", at(8, 414, 0, 0), L"Созданные клавиши: "},
+                                 {"Label5", at(151, 414, 0, 0), L"0"},
+                                 {"BitBtn5", at(168, 409, 121, 25), L"Удалить все клавиши"},
+                                 {"Label3", at(8, 444, 0, 0), L"Клавиатура показываеть по нажанию..."},
+                                 {"Image1", at(232, 466, 41, 41), L""},
+                                 {"BitBtn4", at(104, 512, 81, 25), L"Сохранить"},
+                                 {"BitBtn3", at(200, 512, 81, 25), L"Закрыть"},
+                             },
+                             {"CheckBox1", "CheckBox2", "ComboBox1", "BitBtn6", "Edit1", "BitBtn1", "BitBtn7",
+                              "BitBtn2", "SpinEdit1", "BitBtn5", "BitBtn4", "BitBtn3"});
+    }
     {
         SCOPED_TRACE("Form4");
         expectFormAsDesigned(

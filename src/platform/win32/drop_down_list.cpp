@@ -15,7 +15,21 @@ bool DropDownList::create(const ControlSetup& setup) {
     ControlSetup withList = setup;
     // A combo box's height includes its dropped list; the box itself takes the font's height.
     withList.place.bottom += listHeight;
-    return createWindow(WC_COMBOBOXW, withList, CBS_DROPDOWNLIST | WS_VSCROLL);
+    if (!createWindow(WC_COMBOBOXW, withList, CBS_DROPDOWNLIST | WS_VSCROLL)) return false;
+    // The box takes its height from the font; its place in the form is another, by a pixel or two.
+    // How the field's height adds up to the box's is the system's (Wine's differs from what it
+    // reports): a few steps from the field's height settle it.
+    const int wanted = setup.place.bottom - setup.place.top;
+    LRESULT field = SendMessageW(window(), CB_GETITEMHEIGHT, WPARAM(-1), 0);
+    for (int step = 0; step < 3 && wanted > 0; ++step) {
+        RECT box;
+        GetWindowRect(window(), &box);
+        const int shown = box.bottom - box.top;
+        if (shown == wanted) break;
+        field += wanted - shown;
+        SendMessageW(window(), CB_SETITEMHEIGHT, WPARAM(-1), field);
+    }
+    return true;
 }
 
 std::optional<LRESULT> DropDownList::command(WORD code) {

@@ -37,8 +37,26 @@ bool NumberBox::create(const ControlSetup& setup) {
                               0, 0, 0, 0, setup.parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!arrows_) return false;
     SendMessageW(arrows_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(window()), 0);
+    fillPlace(setup.place.right);
     setRange(minimum_, maximum_);
     return true;
+}
+
+void NumberBox::fillPlace(int right) {
+    // The arrows lie over the box's edge, which leaves the pair short of the place's right edge.
+    const auto placeOf = [](HWND window) {
+        RECT r;
+        GetWindowRect(window, &r);
+        MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    const RECT box = placeOf(window()), arrows = placeOf(arrows_);
+    const int short_ = right - arrows.right;
+    if (short_ <= 0) return;
+    SetWindowPos(window(), nullptr, 0, 0, box.right - box.left + short_, box.bottom - box.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(arrows_, nullptr, arrows.left + short_, arrows.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 std::optional<LRESULT> NumberBox::command(WORD code) {

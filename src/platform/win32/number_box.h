@@ -22,6 +22,7 @@ class NumberBox : public SystemControl {
 
   private:
     void correct();
+    void fillPlace(int right);
 
     HWND arrows_ = nullptr;
     int minimum_ = 0;
