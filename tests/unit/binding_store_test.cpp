@@ -1,11 +1,11 @@
 #include "fake_shell.h"
 #include "keyboard/clavant.h"
+#include "test_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -13,17 +13,13 @@ namespace fs = std::filesystem;
 
 class BindingStoreTest : public ::testing::Test {
   protected:
-    fs::path folder =
-        fs::temp_directory_path() / ("marlowin-keys-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = freshTestFolder("keys");
     FakeShell shell;
     FakeDialogs dialogs;
     MemoryCanvas canvas{{681, 201}};
     Clavant keyboard;
 
     void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         keyboard.services = {&shell, &dialogs, nullptr, nullptr, nullptr};
         keyboard.programDir = folder.string() + "\\";
         shell.files.insert(keyboard.programDir + "icons\\computadora.ico");

@@ -2,10 +2,10 @@
 #include "keyboard/clavant.h"
 #include "keyboard/layout.h"
 #include "picture_files.h"
+#include "test_folder.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -110,16 +110,12 @@ Bitmap filled(int width, int height, Color color) {
 
 class SkinFileTest : public ClavantTest {
   protected:
-    // One folder per test and process: CTest runs the cases of this suite side by side.
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("marlowin-skin-" + std::to_string(::getpid()) + "-" +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path folder = freshTestFolder("skin");
     RecordedColors colors;
 
     void SetUp() override {
         ClavantTest::SetUp();
         keyboard.services.skinColorTarget = &colors;
-        std::filesystem::create_directories(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::string file(const std::string& name, std::span<const unsigned char> bytes) {

@@ -1,10 +1,10 @@
 #include "fake_shell.h"
 #include "keyboard/clavant.h"
+#include "test_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -44,9 +44,7 @@ constexpr int vkShift = 0x10, vkCtrl = 0x11, vkA = 0x41, vkQ = 0x51, vkCaps = 0x
 
 class DispatcherTest : public ::testing::Test {
   protected:
-    fs::path folder =
-        fs::temp_directory_path() / ("marlowin-dispatch-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = freshTestFolder("dispatch");
     FakeShell shell;
     FakeDialogs dialogs;
     FakeClock clock;
@@ -55,8 +53,6 @@ class DispatcherTest : public ::testing::Test {
     Clavant keyboard;
 
     void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         keyboard.services = {&shell, &dialogs, &clock, nullptr, nullptr, &host};
         keyboard.programDir = folder.string() + "\\";
         keyboard.holdTime = 1000;

@@ -1,11 +1,11 @@
 #include "fake_shell.h"
 #include "keyboard/key_settings.h"
 #include "platform/ini_file.h"
+#include "test_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -17,17 +17,13 @@ constexpr int F1 = 1, F2 = 2, leftShift = 57, rightShift = 68;
 
 class KeySettingsTest : public ::testing::Test {
   protected:
-    fs::path folder =
-        fs::temp_directory_path() / ("marlowin-keysettings-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = freshTestFolder("keysettings");
     FakeShell shell;
     FakeDialogs dialogs;
     MemoryCanvas canvas{{681, 201}};
     Clavant keyboard;
 
     void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         keyboard.services = {&shell, &dialogs, nullptr, nullptr, nullptr, nullptr};
         keyboard.programDir = folder.string() + "\\";
         shell.files = {"C:\\a.exe", "C:\\b.exe", "C:\\i.ico"};

@@ -2,12 +2,12 @@
 #include "app_fakes.h"
 #include "fake_shell.h"
 #include "picture_files.h"
+#include "test_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -21,9 +21,7 @@ std::string slurp(const fs::path& path) {
 // A program folder of its own on disk, with the application wired to fakes.
 class ApplicationTest : public ::testing::Test {
   protected:
-    fs::path folder =
-        fs::temp_directory_path() / ("marlowin-app-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = freshTestFolder("app");
     FakeShell shell;
     FakeDialogs dialogs;
     FakeClock clock;
@@ -33,7 +31,6 @@ class ApplicationTest : public ::testing::Test {
     KeyboardApplication app;
 
     void SetUp() override {
-        fs::remove_all(folder);
         fs::create_directories(folder / "Skin");
         desktop.program = (folder / "Marlowin.exe").string();
         app.services = {&window, &desktop, {&shell, &dialogs, &clock, nullptr, nullptr}};

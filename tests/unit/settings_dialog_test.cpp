@@ -2,12 +2,12 @@
 #include "app_fakes.h"
 #include "fake_shell.h"
 #include "picture_files.h"
+#include "test_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -18,9 +18,7 @@ constexpr int F1 = 1, leftShift = 57, rightShift = 68;
 // A started application in a program folder of its own, with a second skin of 300 pixels.
 class SettingsDialogTest : public ::testing::Test {
   protected:
-    fs::path folder =
-        fs::temp_directory_path() / ("marlowin-settings-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = freshTestFolder("settings");
     FakeShell shell;
     FakeDialogs dialogs;
     FakeClock clock;
@@ -31,7 +29,6 @@ class SettingsDialogTest : public ::testing::Test {
     std::string tallSkin;
 
     void SetUp() override {
-        fs::remove_all(folder);
         fs::create_directories(folder / "Skin");
         desktop.program = (folder / "Marlowin.exe").string();
         app.services = {&window, &desktop, {&shell, &dialogs, &clock, nullptr, nullptr}};
