@@ -1,9 +1,9 @@
 #include "forms/about_form.h"
 
 #include "forms/about_banner.h"
-#include "forms/program_version.h"
 #include "forms/web_site.h"
 #include "platform/image_decoder.h"
+#include "version/program_version.h"
 
 using win32::at;
 using win32::ControlRow;

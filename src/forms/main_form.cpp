@@ -3,6 +3,7 @@
 #include "forms/glyphs.h"
 #include "forms/main_form_commands.h"
 #include "platform/win32/wide_text.h"
+#include "version/program_version.h"
 
 #include <shellapi.h>
 
@@ -130,13 +131,17 @@ void TForm1::createPanel() {
     SpeedButton3.onClick = [this] { PostMessageW(handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0); };
 }
 
+std::string TForm1::productLine() {
+    return std::string(programName) + " v " + programVersion;
+}
+
 void TForm1::connectStatusAndDragging() {
     const auto status = [this](const char* text) { return [this, text](Point) { ShowStatus(text); }; };
-    const char* product = "Marlowin v 0.9.5.2";
-    ToolBar1.onMouseMove = [this, product] { ShowStatus(product); };
-    Panel1.onMouseMove = [this, product] { ShowStatus(product); };
-    Label1.mouse.onMouseMove = status(product);
-    Label2.mouse.onMouseMove = status(product);
+    const auto product = [this](auto...) { ShowStatus(productLine()); };
+    ToolBar1.onMouseMove = product;
+    Panel1.onMouseMove = product;
+    Label1.mouse.onMouseMove = product;
+    Label2.mouse.onMouseMove = product;
     progressBar1Mouse_.onMouseMove = status("Процесс загрузки программы");
     SpeedButton4.mouse.onMouseMove = status("Настройки приложения");
     SpeedButton5.mouse.onMouseMove = status("Скрывать приложение если не активно");

@@ -70,6 +70,8 @@ class TForm1 : public win32::Window,
 
     // The status line's text, written only when it changes.
     void ShowStatus(const std::string& text);
+    // The program's name and version, as the status line shows them over the window's own parts.
+    static std::string productLine();
     // Shell_NotifyIcon: 1 adds the icon, 2 deletes it, 3 modifies it.
     void Trayn(int kind, HICON icon);
 

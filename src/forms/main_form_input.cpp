@@ -38,7 +38,7 @@ void TForm1::FormKeyUp(int code) {
 }
 
 void TForm1::Image1MouseMove(Point at) {
-    ShowStatus("Marlowin v 0.9.5.2");
+    ShowStatus(productLine());
     if (Clavant* k = keyboard()) k->dispatchEvent(0, at.x, at.y, kind(EventKind::Hover));
 }
 
