@@ -4,17 +4,20 @@
 
 #include <algorithm>
 
-Rgb splitColor(Color color) { return {int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF)}; }
+Rgb splitColor(Color color) {
+    return {int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF)};
+}
 
 std::string folderPart(const std::string& path) {
     const auto last = path.find_last_of("\\:");
     if (last == std::string::npos) return {};
-    const bool innerBackslash = path[last] == '\\' && last > 1 && path[last - 1] != '\\' && path[last - 1] != ':';
+    const bool innerBackslash =
+        path[last] == '\\' && last > 1 && path[last - 1] != '\\' && path[last - 1] != ':';
     return innerBackslash ? path.substr(0, last) : path.substr(0, last + 1);
 }
 
-void HotKey::place(int x_, int y_, int width_, int height_, int iconWidth_, int iconHeight_, std::uint32_t code_,
-                   bool bindable_, const Bitmap& skin) {
+void HotKey::place(int x_, int y_, int width_, int height_, int iconWidth_, int iconHeight_,
+                   std::uint32_t code_, bool bindable_, const Bitmap& skin) {
     x = x_;
     y = y_;
     bindable = bindable_;
@@ -64,25 +67,28 @@ void HotKey::drawIconOnly(Canvas& canvas) const {
 void HotKey::setTarget(const std::string& file) {
     target = file;
     if (target.empty()) return;
-    const std::string name = shell->displayName(target);
-    title = name.empty() ? target : name;
+    // Variables stay in the target as typed, so the binding serves on another machine too.
+    const std::string path = shell->expandEnvironment(target);
+    const std::string name = shell->displayName(path);
+    title = name.empty() ? path : name;
 }
 
 void HotKey::bind(const std::string& file, const std::string& dirSource) {
     setTarget(file);
     workDir = dirSource.empty() ? std::string() : withTrailingBackslash(folderPart(dirSource));
     arguments.clear();
-    if (shell->fileExists(file)) {
-        if (upperExtension(file) == ".LNK") {
+    const std::string path = shell->expandEnvironment(file);
+    if (shell->fileExists(path)) {
+        if (upperExtension(path) == ".LNK") {
             workDir.clear();
             arguments.clear();
-            const auto pointsTo = shell->resolveShortcut(file);
+            const auto pointsTo = shell->resolveShortcut(path);
             // A shortcut to a shell item has no path to take an icon from: show the shortcut's own.
             iconSource = !pointsTo ? std::string() : pointsTo->empty() ? file : *pointsTo;
         } else {
             iconSource = file;
         }
-    } else if (shell->folderExists(file)) {
+    } else if (shell->folderExists(path)) {
         iconSource = folderIconSource;
     }
     setIcon(iconSource);
@@ -100,7 +106,8 @@ bool HotKey::loadIcon(const std::string& source) {
         path.resize(mark);
     }
     const std::string ext = upperExtension(path);
-    if (ext == ".EXE" || ext == ".ICO" || ext == ".DLL" || ext == ".CPL") icon = shell->extractIcon(path, index);
+    if (ext == ".EXE" || ext == ".ICO" || ext == ".DLL" || ext == ".CPL")
+        icon = shell->extractIcon(path, index);
     if (!icon) icon = shell->fileIcon(path);
     return icon != nullptr;
 }
@@ -116,7 +123,9 @@ void HotKey::setIcon(std::string source) {
 }
 
 void HotKey::launch() const {
-    if (!target.empty()) shell->shellOpen(target, arguments, workDir, 1);
+    if (target.empty()) return;
+    shell->shellOpen(shell->expandEnvironment(target), shell->expandEnvironment(arguments),
+                     shell->expandEnvironment(workDir), 1);
 }
 
 void HotKey::clear() {
@@ -131,7 +140,7 @@ std::string resolveShortcut(Shell& shell, const std::string& linkFile) {
     return shell.resolveShortcut(linkFile).value_or(std::string());
 }
 
-void shellOpen(Shell& shell, const std::string& file, const std::string& parameters, const std::string& folder,
-               int showMode) {
+void shellOpen(Shell& shell, const std::string& file, const std::string& parameters,
+               const std::string& folder, int showMode) {
     shell.shellOpen(file, parameters, folder, showMode);
 }

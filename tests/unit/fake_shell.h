@@ -5,6 +5,7 @@
 #include "platform/memory_canvas.h"
 #include "platform/shell.h"
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -47,11 +48,28 @@ public:
         const auto it = displayNames.find(path);
         return it == displayNames.end() ? std::string() : it->second;
     }
+    // Variables by upper-case name; %NAME% of an unknown one stays as it is, as in Windows.
+    std::map<std::string, std::string> environment{{"SYSTEMROOT", "C:\\Windows"}};
     std::string expandEnvironment(const std::string& text) override {
-        std::string out = text;
-        const std::string var = "%SystemRoot%";
-        if (const auto at = out.find(var); at != std::string::npos) out.replace(at, var.size(), "C:\\Windows");
-        return out;
+        std::string out;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const auto open = text.find('%', at), close = open == std::string::npos ? open : text.find('%', open + 1);
+            if (close == std::string::npos) break;
+            std::string name = text.substr(open + 1, close - open - 1);
+            for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
+            const auto value = environment.find(name);
+            out += text.substr(at, open - at);
+            if (value == environment.end()) {
+                // The closing mark may open the next variable.
+                out += text.substr(open, close - open);
+                at = close;
+            } else {
+                out += value->second;
+                at = close + 1;
+            }
+        }
+        return out + text.substr(at);
     }
     std::unique_ptr<Icon> extractIcon(const std::string& file, int index) override {
         return iconFor(file + "|" + std::to_string(index));

@@ -185,6 +185,24 @@ TEST_F(HotKeyTest, LaunchStartsOnlyABoundTarget) {
     EXPECT_EQ(shell.starts[0], (FakeShell::Start{"C:\\p.exe", "\"C:\\My Files\\a.txt\"", "C:\\", 1}));
 }
 
+TEST_F(HotKeyTest, VariablesStayAsTypedAndAreExpandedForTheTitleTheIconAndTheStart) {
+    shell.environment["USERPROFILE"] = "C:\\Users\\Ann";
+    const std::string program = "C:\\Users\\Ann\\Tools\\run.exe";
+    shell.files.insert(program);
+    shell.displayNames[program] = "Run";
+    shell.icons.insert(program + "|0");
+    key.bind("%userprofile%\\Tools\\run.exe", "%USERPROFILE%\\Tools\\run.exe");
+    key.arguments = "\"%USERPROFILE%\\a b.txt\" %NOSUCH% 100%";
+    EXPECT_EQ(key.target, "%userprofile%\\Tools\\run.exe");
+    EXPECT_EQ(key.workDir, "%USERPROFILE%\\Tools\\");
+    EXPECT_EQ(key.title, "Run");
+    EXPECT_EQ(iconTag(), program + "|0");
+    key.launch();
+    ASSERT_EQ(shell.starts.size(), 1u);
+    EXPECT_EQ(shell.starts[0], (FakeShell::Start{program, "\"C:\\Users\\Ann\\a b.txt\" %NOSUCH% 100%",
+                                                 "C:\\Users\\Ann\\Tools\\", 1}));
+}
+
 TEST_F(HotKeyTest, PlaceCutsThePatchAndClearKeepsIt) {
     Bitmap skin(10, 10);
     skin.setPixel(8, 9, 0x123456);
