@@ -1,5 +1,7 @@
 #include "app/keyboard_application.h"
 
+#include "app/window_placement.h"
+
 #include "keyboard/hot_key.h"
 #include "keyboard/settings_file.h"
 
@@ -37,7 +39,10 @@ void KeyboardApplication::loadSettings() {
     const Size screen = window.screenSize(), size = window.windowSize();
     const int x = file.readInteger("Position", "x", screen.width / 2 - size.width / 2);
     const int y = file.readInteger("Position", "y", screen.height / 2 - size.height / 2);
-    window.moveTo({x, y});
+    // A monitor unplugged or a resolution lowered since the last run must not leave the window
+    // out of sight.
+    const Rect saved{x, y, x + size.width, y + size.height};
+    window.moveTo(keptInside(window.workAreaNear(saved), {x, y}, size));
     mask = file.readString("Position", "Mask", programDir + "Skin/WoodEN.jpg");
     skinName = file.readString("Position", "SkinName", "Default");
     keyboard->holdTime = file.readInteger("Setting", "TimeExe", 1000);

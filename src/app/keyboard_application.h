@@ -18,6 +18,8 @@ class MainWindowControl {
     virtual void moveTo(Point topLeft) = 0;
     virtual Size windowSize() = 0;
     virtual Size screenSize() = 0;
+    // The work area of the monitor that shows most of the rectangle, or of the nearest one.
+    virtual Rect workAreaNear(Rect window) = 0;
     // Hiding a shown tool bar makes the window lower by the tool bar's height.
     virtual void setToolBarVisible(bool visible) = 0;
     virtual void setProgressRange(int maximum) = 0;

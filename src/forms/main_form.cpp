@@ -333,6 +333,19 @@ Size TForm1::screenSize() {
     return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
+Rect TForm1::workAreaNear(Rect window) {
+    const RECT r{window.left, window.top, window.right, window.bottom};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        RECT work;
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        return {work.left, work.top, work.right, work.bottom};
+    }
+    const RECT& work = monitor.rcWork;
+    return {work.left, work.top, work.right, work.bottom};
+}
+
 void TForm1::setToolBarVisible(bool visible) {
     if (visible == toolBarShown_) return;
     toolBarShown_ = visible;

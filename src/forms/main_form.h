@@ -53,6 +53,7 @@ class TForm1 : public win32::Window,
     void moveTo(Point topLeft) override;
     Size windowSize() override;
     Size screenSize() override;
+    Rect workAreaNear(Rect window) override;
     void setToolBarVisible(bool visible) override;
     void setProgressRange(int maximum) override;
     // MainWindowControl and KeyboardHost

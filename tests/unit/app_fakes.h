@@ -10,6 +10,8 @@ class FakeMainWindow : public MainWindowControl {
     Point at{-1, -1};
     Size size{681, 254};
     Size screen{1024, 768};
+    Rect workArea{0, 0, 1024, 728};
+    Rect askedNear{};
     bool toolBar = true;
     int progressMax = -1, progress = -1;
 
@@ -17,6 +19,10 @@ class FakeMainWindow : public MainWindowControl {
     void moveTo(Point topLeft) override { at = topLeft; }
     Size windowSize() override { return size; }
     Size screenSize() override { return screen; }
+    Rect workAreaNear(Rect window) override {
+        askedNear = window;
+        return workArea;
+    }
     void setToolBarVisible(bool visible) override {
         if (toolBar && !visible) size.height -= 36;
         toolBar = visible;

@@ -96,6 +96,27 @@ TEST_F(ApplicationTest, ValuesReadByTheProfileRules) {
     }
 }
 
+TEST_F(ApplicationTest, ASavedPositionOutOfTheWorkAreaIsPulledBackIntoIt) {
+    window.workArea = {-1280, 0, 0, 1024}; // the monitor left of the main one
+    struct Case {
+        Point saved, shown;
+    };
+    for (const Case& c : {Case{{-1000, 100}, {-1000, 100}}, Case{{-5000, -300}, {-1280, 0}},
+                          Case{{-100, 900}, {-681, 770}}, Case{{300, 500}, {-681, 500}}}) {
+        SCOPED_TRACE(testing::Message() << c.saved.x << "," << c.saved.y);
+        writeSettings("[Position]\r\nx=" + std::to_string(c.saved.x) + "\r\ny=" + std::to_string(c.saved.y) +
+                      "\r\n");
+        start();
+        EXPECT_EQ(window.askedNear, (Rect{c.saved.x, c.saved.y, c.saved.x + 681, c.saved.y + 254}));
+        EXPECT_EQ(window.at, c.shown);
+    }
+    // Larger than the work area: its top-left corner stays in it.
+    window.workArea = {0, 0, 640, 200};
+    writeSettings("[Position]\r\nx=100\r\ny=100\r\n");
+    start();
+    EXPECT_EQ(window.at, (Point{0, 0}));
+}
+
 TEST_F(ApplicationTest, SaveWritesTheApplicationKeysAndLeavesOtherSectionsAlone) {
     writeSettings("; mine\r\n[Foreign]\r\na=1\r\n[Key20]\r\nFileExeName=C:\\x.exe\r\n");
     start();
