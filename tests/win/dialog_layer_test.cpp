@@ -268,3 +268,9 @@ TEST_F(DialogLayer, HintsAreWhite) {
 }
 
 } // namespace
+
+// The program's manifest, which this test program carries too: the windows are drawn at their own
+// pixel size, never stretched by the system.
+TEST(ProgramManifest, DeclaresTheProcessAwareOfTheScreensResolution) {
+    EXPECT_TRUE(IsProcessDPIAware());
+}
