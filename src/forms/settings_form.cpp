@@ -22,7 +22,8 @@ constexpr int folderIcon = 7, binIcon = 5;
 } // namespace
 
 TForm2::TForm2(KeyboardApplication& application)
-    : OpenDialog1(L"Bitmaps and JPEG (*.bmp,*.jpg,*.jpeg)|*.bmp;*.jpeg;*.jpg", decodePictureFile),
+    : OpenDialog1(L"Bitmaps and JPEG (*.bmp,*.jpg,*.jpeg)|*.bmp;*.jpeg;*.jpg",
+                  [](const std::string& file) { return decodePictureFile(file); }),
       application_(application) {}
 
 bool TForm2::create(HWND owner) {

@@ -130,6 +130,11 @@ class Clavant {
 
   private:
     void linkKeysToColors();
+    // The two messages and the built-in picture, as for a missing skin file.
+    void fallBackToBuiltInSkin();
+    void showSkinColor();
+    // skinWidth, skinHeight and, unless passive, the keys; throws std::bad_alloc.
+    void buildKeysOnSkin();
 
     enum class Drawn { leftOut, normal, highlighted };
     template <typename Rule> std::unique_ptr<Canvas> compose(Rule drawnAs) const;

@@ -2,7 +2,10 @@
 #include "keyboard/clavant.h"
 #include "keyboard/dominant_color.h"
 #include "keyboard/picture_file.h"
+#include "keyboard/skin_fit.h"
 #include "platform/image_decoder.h"
+
+#include <new>
 
 namespace {
 
@@ -11,20 +14,19 @@ const Bitmap& builtInSkin() {
     return picture;
 }
 
-}  // namespace
+} // namespace
 
 bool Clavant::loadSkin(const std::string& file) {
     skinFile = file;
     skin = Bitmap();
-    // A file that cannot be read or decoded is treated as missing: the keyboard is always whole.
-    if (auto picture = decodePictureFile(file)) {
+    // A file that cannot be read or decoded, or no keyboard picture, is treated as missing: the
+    // keyboard is always whole.
+    if (auto picture = decodePictureFile(file, fitsAsSkin)) {
         skin = std::move(*picture);
     } else {
-        if (services.dialogs) services.dialogs->showMessage("Ошибка загрузки скина");
-        loadDefaultSkin();
+        fallBackToBuiltInSkin();
     }
-    const Color c = dominantColor();
-    if (services.skinColorTarget) services.skinColorTarget->applySkinColor(c, c ^ 0xFFFFFF);
+    showSkinColor();
     return true;
 }
 
@@ -35,15 +37,38 @@ bool Clavant::loadDefaultSkin() {
     return true;
 }
 
-Color Clavant::dominantColor() const { return ::dominantColor(skin); }
+void Clavant::fallBackToBuiltInSkin() {
+    if (services.dialogs) services.dialogs->showMessage("Ошибка загрузки скина");
+    loadDefaultSkin();
+}
+
+void Clavant::showSkinColor() {
+    const Color c = dominantColor();
+    if (services.skinColorTarget) services.skinColorTarget->applySkinColor(c, c ^ 0xFFFFFF);
+}
+
+Color Clavant::dominantColor() const {
+    return ::dominantColor(skin);
+}
 
 // Also the second half of init: everything from the skin on.
 void Clavant::changeSkin(const std::string& file) {
     loadSkin(file);
-    skinWidth = skin.width();
-    skinHeight = skin.height();
-    if (!passive) buildLayout(skin);
+    try {
+        buildKeysOnSkin();
+    } catch (const std::bad_alloc&) {
+        // The keys' copies of a picture that fits may still find no memory: a skin like a damaged one.
+        fallBackToBuiltInSkin();
+        showSkinColor();
+        buildKeysOnSkin();
+    }
     loadBindings();
     redraw();
     linkKeysToColors();
+}
+
+void Clavant::buildKeysOnSkin() {
+    skinWidth = skin.width();
+    skinHeight = skin.height();
+    if (!passive) buildLayout(skin);
 }

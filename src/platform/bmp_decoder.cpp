@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::uint64_t maxPixels = std::uint64_t(1) << 28;
-
 enum Compression : std::uint32_t { rgb = 0, rle8 = 1, rle4 = 2, bitfields = 3 };
 
 class Bytes {
@@ -167,7 +165,6 @@ std::optional<Header> readHeader(const Bytes& bytes) {
     else if (knownInfoHeaderSize(headerSize))
         h = readInfoHeader(bytes, headerSize);
     if (!h || h->width <= 0 || h->height <= 0) return std::nullopt;
-    if (std::uint64_t(h->width) * std::uint64_t(h->height) > maxPixels) return std::nullopt;
 
     const std::uint32_t offBits = bytes.u32(10);
     const std::size_t paletteEnd = h->paletteOffset + h->paletteCount * h->paletteEntrySize;
@@ -355,10 +352,10 @@ std::optional<Bitmap> decodeRle(const Bytes& bytes, const Header& h, const std::
 
 } // namespace
 
-std::optional<Bitmap> decodeBmp(std::span<const unsigned char> data) {
+std::optional<Bitmap> decodeBmp(std::span<const unsigned char> data, const PictureSizeCheck& acceptable) {
     const Bytes bytes(data);
     const auto header = readHeader(bytes);
-    if (!header) return std::nullopt;
+    if (!header || !decodableSize({header->width, header->height}, acceptable)) return std::nullopt;
     const auto palette = readPalette(bytes, *header);
     if (!palette) return std::nullopt;
     if (header->compression == rle8 || header->compression == rle4)

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdint>
 #include <initializer_list>
+#include <new>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -167,6 +168,16 @@ struct IniFile::Content {
 };
 
 IniFile::IniFile(std::string path) : path_(std::move(path)), content_(nullptr) {
+    try {
+        readFromDisk();
+    } catch (const std::bad_alloc&) {
+        // Too large to hold: read like an unreadable file, which a save must not replace.
+        content_ = std::make_unique<Content>(std::span<const unsigned char>());
+        content_->writable = false;
+    }
+}
+
+void IniFile::readFromDisk() {
     if (auto bytes = readWholeFile(path_)) {
         content_ = std::make_unique<Content>(*bytes);
     } else if (fileExists(path_)) {

@@ -13,9 +13,9 @@
 // written: quotes around a value are kept.
 //
 // The file is read once when opened and written only by save(), as one crash-safe replacement of
-// the whole file. Reading never fails: a missing or unreadable file reads as empty. A missing
-// file whose temporary copy from an interrupted save is whole is read from that copy, and the
-// next save puts it in place.
+// the whole file. Reading never fails: a missing or unreadable file (or one too large for the
+// memory left) reads as empty. A missing file whose temporary copy from an interrupted save is
+// whole is read from that copy, and the next save puts it in place.
 //
 // Names are plain: no line break, no "=" in a key, no "]" in a section, not starting with ";" or
 // "[". A value ends at its first line break (a line holds no more).
@@ -58,6 +58,7 @@ class IniFile {
   private:
     struct Content;
     IniFile(std::string path, std::unique_ptr<Content> content);
+    void readFromDisk();
     std::string path_;
     std::unique_ptr<Content> content_;
 };

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -288,6 +289,17 @@ const DamagedJpeg damagedJpegs[] = {
      [](Bytes& j) { std::fill_n(j.begin() + std::ptrdiff_t(frameHeaderAt(j)) + 5, 4, 0xFD); }},
     {"ZeroWidth", JpegKind::baseline,
      [](Bytes& j) { std::fill_n(j.begin() + std::ptrdiff_t(frameHeaderAt(j)) + 7, 2, 0); }},
+    // libjpeg only warns when a segment's data stops short of the next marker.
+    {"CutShortBeforeAMarker", JpegKind::baseline,
+     [](Bytes& j) {
+         const std::size_t scan = jpegMarkerAt(j, 0xDA), end = jpegMarkerAt(j, 0xD9);
+         j.erase(j.begin() + std::ptrdiff_t(scan + (end - scan) / 2), j.begin() + std::ptrdiff_t(end));
+     }},
+    {"ProgressiveCutShortBeforeAMarker", JpegKind::progressive,
+     [](Bytes& j) {
+         const std::size_t scan = jpegMarkerAt(j, 0xDA);
+         j.erase(j.begin() + std::ptrdiff_t(scan + 20), j.begin() + std::ptrdiff_t(jpegMarkerAt(j, 0xD9)));
+     }},
 };
 
 class DamagedJpegDecoding : public testing::TestWithParam<DamagedJpeg> {};
@@ -300,5 +312,72 @@ TEST_P(DamagedJpegDecoding, IsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(Damage, DamagedJpegDecoding, testing::ValuesIn(damagedJpegs),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JpegDecoderTest, BytesBetweenTheDataAndAMarkerLoseNothing) {
+    const Bytes intact = makeJpeg(smoothPicture(false), JpegKind::baseline, 90);
+    Bytes padded = intact;
+    padded.insert(padded.begin() + std::ptrdiff_t(jpegMarkerAt(padded, 0xD9)), {0x12, 0x34, 0x56});
+    const auto expected = decodeJpeg(intact), decoded = decodeJpeg(padded);
+    ASSERT_TRUE(expected && decoded);
+    EXPECT_EQ(pixelsOf(*decoded), pixelsOf(*expected));
+}
+
+TEST(JpegDecoderTest, ScansMayMakeAtMost32PassesOverThePicture) {
+    Bitmap flat(64, 16);
+    for (auto& p : flat.pixels())
+        p = 0x808080;
+    // Greyscale: every scan is one pass over all the blocks.
+    EXPECT_TRUE(decodeJpeg(makeJpegInScans(flat, 32)));
+    EXPECT_FALSE(decodeJpeg(makeJpegInScans(flat, 33)));
+    EXPECT_FALSE(decodeJpeg(makeJpegInScans(flat, 600)));
+}
+
+// Size limits ------------------------------------------------------------------------------
+
+TEST(PictureSizeTest, EachSideIsAtMost8192) {
+    struct Case {
+        int width, height;
+        bool decoded;
+    };
+    for (const Case& c : {Case{8192, 1, true}, Case{8193, 1, false}, Case{1, 8192, true},
+                          Case{1, 8193, false}, Case{16384, 16384, false}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        const auto decoded = decodeBmp(emptyRleBmp(c.width, c.height));
+        ASSERT_EQ(bool(decoded), c.decoded);
+        if (decoded) {
+            EXPECT_EQ((Size{decoded->width(), decoded->height()}), (Size{c.width, c.height}));
+        }
+    }
+}
+
+TEST(PictureSizeTest, TheCallerJudgesTheDeclaredSizeBeforeAnyPixel) {
+    struct Case {
+        const char* name;
+        std::function<std::optional<Bitmap>(const PictureSizeCheck&)> decode;
+        Size declared;
+    };
+    const Bytes jpeg = makeJpeg(smoothPicture(false), JpegKind::progressive, 90);
+    const Case cases[] = {
+        {"Bmp",
+         [](const PictureSizeCheck& check) { return decodeBmp(emptyRleBmp(5000, 40), check); },
+         {5000, 40}},
+        {"Jpeg", [&](const PictureSizeCheck& check) { return decodeJpeg(jpeg, check); }, {33, 17}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Size> asked;
+        const auto ask = [&](bool answer) {
+            return [&asked, answer](Size declared) {
+                asked.push_back(declared);
+                return answer;
+            };
+        };
+        EXPECT_FALSE(c.decode(ask(false)));
+        const auto decoded = c.decode(ask(true));
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ((Size{decoded->width(), decoded->height()}), c.declared);
+        EXPECT_EQ(asked, (std::vector<Size>{c.declared, c.declared}));
+    }
+}
 
 } // namespace

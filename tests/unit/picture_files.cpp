@@ -295,6 +295,115 @@ std::vector<unsigned char> makeJpeg(const Bitmap& picture, JpegKind kind, int qu
     return bytes;
 }
 
+namespace {
+
+// After the DC scan, each AC coefficient first at the largest shift libjpeg writes (10 bits) and
+// then refined bit by bit: 11 scans a coefficient, and a coefficient never sent stays zero.
+std::vector<jpeg_scan_info> scansOfOneCoefficientEach(int scanCount) {
+    constexpr int largestShift = 10;
+    if (scanCount < 2 || scanCount > 1 + 63 * (largestShift + 1))
+        throw std::invalid_argument("no such scan count");
+    std::vector<jpeg_scan_info> scans{{1, {0}, 0, 0, 0, 0}};
+    for (int k = 1; int(scans.size()) < scanCount; ++k)
+        for (int shift = largestShift; shift >= 0 && int(scans.size()) < scanCount; --shift)
+            scans.push_back({1, {0}, k, k, shift == largestShift ? 0 : shift + 1, shift});
+    return scans;
+}
+
+} // namespace
+
+std::vector<unsigned char> makeJpegInScans(const Bitmap& picture, int scanCount) {
+    const std::vector<jpeg_scan_info> scans = scansOfOneCoefficientEach(scanCount);
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = JDIMENSION(picture.width());
+    cinfo.image_height = JDIMENSION(picture.height());
+    cinfo.input_components = 4;
+    cinfo.in_color_space = JCS_EXT_RGBX;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_colorspace(&cinfo, JCS_GRAYSCALE);
+    cinfo.scan_info = scans.data();
+    cinfo.num_scans = int(scans.size());
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW samples =
+            reinterpret_cast<JSAMPROW>(const_cast<Color*>(picture.row(int(cinfo.next_scanline))));
+        jpeg_write_scanlines(&cinfo, &samples, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    std::vector<unsigned char> bytes(buffer, buffer + size);
+    jpeg_destroy_compress(&cinfo);
+    std::free(buffer);
+    return bytes;
+}
+
+std::vector<unsigned char> emptyRleBmp(int width, int height) {
+    ByteWriter file;
+    file.u8('B');
+    file.u8('M');
+    file.u32(60);
+    file.u32(0);
+    file.u32(58); // the pixels follow the one colour of the palette
+    file.u32(40);
+    file.u32(std::uint32_t(width));
+    file.u32(std::uint32_t(height));
+    file.u16(1);
+    file.u16(8);
+    file.u32(1); // RLE8
+    file.u32(2);
+    file.u32(2835);
+    file.u32(2835);
+    file.u32(1);
+    file.u32(0);
+    file.u32(0x00808080);
+    file.u8(0); // end of picture
+    file.u8(1);
+    return file.bytes;
+}
+
+namespace {
+
+bool endsEntropyData(std::span<const unsigned char> jpeg, std::size_t at) {
+    if (jpeg[at] != 0xFF || at + 1 >= jpeg.size()) return false;
+    const unsigned next = jpeg[at + 1];
+    return next != 0 && !(next >= 0xD0 && next <= 0xD7);
+}
+
+} // namespace
+
+std::size_t jpegMarkerAt(std::span<const unsigned char> jpeg, unsigned char code) {
+    std::size_t at = 2; // after the start of image
+    while (at + 2 <= jpeg.size() && jpeg[at] == 0xFF) {
+        const unsigned marker = jpeg[at + 1];
+        if (marker == code) return at;
+        if (marker == 0xD9 || at + 4 > jpeg.size()) break;
+        at += 2 + (std::size_t(jpeg[at + 2]) << 8 | jpeg[at + 3]);
+        if (marker == 0xDA)
+            while (at < jpeg.size() && !endsEntropyData(jpeg, at))
+                ++at;
+    }
+    throw std::invalid_argument("no such marker in the JPEG");
+}
+
+std::vector<unsigned char> jpegDeclaring(int width, int height) {
+    Bitmap picture(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            picture.setPixel(x, y, Color(x * 30) | Color(y * 30) << 8);
+    std::vector<unsigned char> jpeg = makeJpeg(picture, JpegKind::baseline, 90);
+    const std::size_t frame = jpegMarkerAt(jpeg, 0xC0);
+    jpeg[frame + 5] = static_cast<unsigned char>(height >> 8);
+    jpeg[frame + 6] = static_cast<unsigned char>(height);
+    jpeg[frame + 7] = static_cast<unsigned char>(width >> 8);
+    jpeg[frame + 8] = static_cast<unsigned char>(width);
+    return jpeg;
+}
+
 void writeFile(const std::string& path, std::span<const unsigned char> bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

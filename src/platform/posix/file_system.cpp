@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include <fcntl.h>
@@ -68,8 +69,12 @@ std::optional<std::vector<unsigned char>> readWholeFile(const std::string& path)
     if (!file) return std::nullopt;
     std::vector<unsigned char> data;
     unsigned char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;)
-        data.insert(data.end(), buffer, buffer + n);
+    try {
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;)
+            data.insert(data.end(), buffer, buffer + n);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
     if (std::ferror(file.get())) return std::nullopt;
     return data;
 }

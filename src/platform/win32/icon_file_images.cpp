@@ -4,6 +4,7 @@
 #include "platform/win32/icon_directory.h"
 #include "platform/win32/wide_text.h"
 
+#include <new>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -99,7 +100,12 @@ UniqueIcon fromModule(const std::string& file, int index, int pixels) {
 } // namespace
 
 UniqueIcon loadFileIconImage(const std::string& file, int index, int pixels) {
-    return isIconFile(file) ? fromIconFile(file, index, pixels) : fromModule(file, index, pixels);
+    // A file too large for the memory left shows no icon, like a damaged one.
+    try {
+        return isIconFile(file) ? fromIconFile(file, index, pixels) : fromModule(file, index, pixels);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
 }
 
 } // namespace win32
