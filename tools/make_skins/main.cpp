@@ -1,6 +1,7 @@
 // Draws the pictures that ship with the launcher.
 //   make_skins builtin <skin.bmp> <skin.cpp>   the built-in 16-colour skin and its embedding source
 //   make_skins skin <style> <height> <file>    a skin (wood, graphite or snow), .jpg or .bmp
+//   make_skins template <height> <file.bmp>     the template an artist draws a skin on
 //   make_skins icon <file.ico>                 the default key icon
 //   make_skins banner <file.jpg> <file.cpp>    the about box's banner and its embedding source
 #include "about_banner.h"
@@ -10,6 +11,7 @@
 #include "cpp_array_source.h"
 #include "ico_writer.h"
 #include "jpeg_writer.h"
+#include "skin_template.h"
 #include "styled_skins.h"
 
 #include <cstdio>
@@ -22,6 +24,7 @@ namespace {
 int usage() {
     std::fputs("usage: make_skins builtin <skin.bmp> <skin.cpp>\n"
                "       make_skins skin <wood|graphite|snow> <height> <file.jpg|file.bmp>\n"
+               "       make_skins template <height> <file.bmp>\n"
                "       make_skins icon <file.ico>\n"
                "       make_skins banner <file.jpg> <file.cpp>\n",
                stderr);
@@ -43,6 +46,11 @@ bool endsWith(const std::string& s, const std::string& suffix) {
 void writeSkin(const std::string& style, int height, const std::string& path) {
     const Raster skin = paintStyledSkin(skinStyleNamed(style), height);
     writeFile(path, endsWith(path, ".bmp") ? encodeBmp24(skin) : encodeJpeg(skin));
+}
+
+// 24 bits, so a painting saved over it keeps its colours, and the launcher reads it as it is.
+void writeTemplate(int height, const std::string& path) {
+    writeFile(path, encodeBmp24(paintSkinTemplate(height)));
 }
 
 void writeIcon(const std::string& path) {
@@ -69,6 +77,8 @@ int main(int argc, char** argv) {
             writeBuiltin(args[1], args[2]);
         } else if (args.size() == 4 && args[0] == "skin") {
             writeSkin(args[1], std::stoi(args[2]), args[3]);
+        } else if (args.size() == 3 && args[0] == "template") {
+            writeTemplate(std::stoi(args[1]), args[2]);
         } else if (args.size() == 2 && args[0] == "icon") {
             writeIcon(args[1]);
         } else if (args.size() == 3 && args[0] == "banner") {
