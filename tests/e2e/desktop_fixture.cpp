@@ -56,7 +56,7 @@ void DesktopTest::SetUp() {
     // One desktop for the whole process, which stays on it: ended and made again, the desktop
     // would take along the X windows that Wine keeps for this thread, and the next use of them
     // would end the process.
-    static const VirtualDesktop desktop("e2e", Size{1024, 768});
+    static const VirtualDesktop desktop("e2e", desktopTestScreen);
     // The checks of the base now apply to this desktop.
     MarlowinTest::SetUp();
     if (HasFatalFailure()) return;
@@ -77,6 +77,21 @@ DesktopTest::Settings& DesktopTest::Settings::hideWhenInactive(bool on) {
     return *this;
 }
 
+DesktopTest::Settings& DesktopTest::Settings::autorun(bool on) {
+    autorun_ = on;
+    return *this;
+}
+
+DesktopTest::Settings& DesktopTest::Settings::holdTime(int milliseconds) {
+    holdTime_ = milliseconds;
+    return *this;
+}
+
+DesktopTest::Settings& DesktopTest::Settings::skin(std::string picture) {
+    skin_ = std::move(picture);
+    return *this;
+}
+
 DesktopTest::Settings& DesktopTest::Settings::bind(keys::Key key, std::string tag, std::string title,
                                                    std::string iconFile) {
     bindings_.push_back({key, std::move(tag), std::move(title), std::move(iconFile)});
@@ -84,10 +99,13 @@ DesktopTest::Settings& DesktopTest::Settings::bind(keys::Key key, std::string ta
 }
 
 void DesktopTest::writeSettings(const Settings& settings) {
-    std::string text = "[Position]\r\nx=0\r\ny=0\r\n[Setting]\r\nTimeExe=300\r\ninAutoRun=0\r\n";
+    std::string text = "[Position]\r\nx=0\r\ny=0\r\n";
+    if (!settings.skin_.empty()) text += "Mask=" + settings.skin_ + "\r\n";
+    text += "[Setting]\r\nTimeExe=" + std::to_string(settings.holdTime_) + "\r\n";
+    text += std::string("inAutoRun=") + (settings.autorun_ ? "1" : "0") + "\r\n";
     text += std::string("hiddenWhereNotAct=") + (settings.hideWhenInactive_ ? "1" : "0") + "\r\n";
-    const std::string recorder = utf8Of(folder.path() / pathOf(recorderInFolder));
-    const std::string records = utf8Of(folder.path() / recordsInFolder);
+    const std::string recorder = utf8Of(this->recorder());
+    const std::string records = utf8Of(recordsFile());
     for (const Settings::Binding& binding : settings.bindings_) {
         text += "[Key" + std::to_string(binding.key.index) + "]\r\n";
         text += "FileExeName=" + recorder + "\r\n";
@@ -136,8 +154,16 @@ ChildProcess& DesktopTest::startBesideTests(const std::string& program) {
     return others_.emplace_back(testProgramFolder() / program, std::vector<std::string>{}, folder.path());
 }
 
+std::filesystem::path DesktopTest::recorder() const {
+    return folder.path() / pathOf(recorderInFolder);
+}
+
+std::filesystem::path DesktopTest::recordsFile() const {
+    return folder.path() / recordsInFolder;
+}
+
 std::vector<LaunchRecord> DesktopTest::launches() const {
-    return readLaunchRecords(folder.path() / recordsInFolder);
+    return readLaunchRecords(recordsFile());
 }
 
 std::vector<std::string> DesktopTest::tagsOfSettledLaunches(std::size_t expected) const {

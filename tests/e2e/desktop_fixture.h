@@ -50,10 +50,15 @@ class DesktopTest : public MarlowinTest {
     void TearDown() override;
 
     // setting.ini of a test: the window at the screen's corner, a hold time of 300 ms, no
-    // autorun, hiding when inactive off unless switched on, and the keys bound to the recorder.
+    // autorun, hiding when inactive off, the default skin, unless set otherwise, and the keys
+    // bound to the recorder.
     class Settings {
       public:
         Settings& hideWhenInactive(bool on = true);
+        Settings& autorun(bool on = true);
+        Settings& holdTime(int milliseconds);
+        // The skin picture's path as setting.ini holds it.
+        Settings& skin(std::string picture);
         // The tag is the argument the start passes on, to tell the keys' starts apart; the icon
         // file is relative to the scratch folder.
         Settings& bind(keys::Key key, std::string tag, std::string title = {}, std::string iconFile = {});
@@ -65,6 +70,9 @@ class DesktopTest : public MarlowinTest {
             std::string tag, title, iconFile;
         };
         bool hideWhenInactive_ = false;
+        bool autorun_ = false;
+        int holdTime_ = 300;
+        std::string skin_;
         std::vector<Binding> bindings_;
     };
     void writeSettings(const Settings& settings);
@@ -84,6 +92,10 @@ class DesktopTest : public MarlowinTest {
     // Starts another program from beside the test program, on the same desktop; ended with the test.
     e2e::ChildProcess& startBesideTests(const std::string& program);
 
+    // The program that notes its starts in the records that launches() reads, given the records'
+    // file as its first argument.
+    std::filesystem::path recorder() const;
+    std::filesystem::path recordsFile() const;
     std::vector<e2e::LaunchRecord> launches() const;
     // The tag of every start so far, once no start has come for a while.
     std::vector<std::string> tagsOfSettledLaunches(std::size_t expected) const;

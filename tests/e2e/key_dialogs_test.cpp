@@ -132,8 +132,8 @@ TEST_F(KeyDialogs, TheChooserGivesItsFolderToTheWorkingFolderBoxAndBindsAnUnboun
     // the folder above it, and the chooser gives that back into the box.
     const HWND settings = openFromKeyMenu(launcher, keys::a, keyMenu::keySettings, keySettingsTitle);
     ASSERT_EQ(textOf(settings, Edit2), utf8Of(workFolder()) + "\\");
-    // A click that comes before Wine has mapped the dialog's button is lost: the button is
-    // clicked again then, as a user would.
+    // A click that comes before Wine has mapped a dialog's button is lost: the button is clicked
+    // again then, as a user would.
     const auto chooserShows = [&] {
         WindowQuery query;
         query.processId = launcher.process.id();
@@ -147,6 +147,7 @@ TEST_F(KeyDialogs, TheChooserGivesItsFolderToTheWorkingFolderBoxAndBindsAnUnboun
     ASSERT_EQ(descendantsOfClass(chooser, WC_TREEVIEWA).size(), 1u);
     tapKey(VK_LEFT);
     clickOn(chooserButton(chooser, applyButton));
+    if (!waitUntilHidden(chooser)) clickOn(chooserButton(chooser, applyButton));
     ASSERT_TRUE(waitUntilHidden(chooser));
     EXPECT_TRUE(waitUntil(5s, [&] { return textOf(settings, Edit2) == chosen; }))
         << "the working-folder box holds " << textOf(settings, Edit2) << ", not " << chosen;

@@ -4,6 +4,7 @@
 #include "global_atom.h"
 #include "top_level_windows.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -40,8 +41,11 @@ void MarlowinTest::SetUp() {
                                 << " is set before the test: another Marlowin runs in this Wine session";
     ASSERT_TRUE(mainWindowsAnywhere().empty()) << "a window titled Clavant is open before the test";
     deleteAutorunValue(marlowin::autorunValue);
-    // The main window's timer highlights the key under the pointer; keep it off the keyboard.
-    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    // The main window's timer highlights the key under the pointer; keep it off the keyboard. And
+    // inside the desktop tests' virtual desktop: Wine does not move the pointer into that desktop
+    // from beyond it, and the next desktop test could not place it.
+    SetCursorPos(std::min(GetSystemMetrics(SM_CXSCREEN), desktopTestScreen.width) - 1,
+                 std::min(GetSystemMetrics(SM_CYSCREEN), desktopTestScreen.height) - 1);
 }
 
 void MarlowinTest::TearDown() {

@@ -34,6 +34,28 @@ std::string describe(Rect r) {
 // A control that does not answer within this time belongs to a program that hangs.
 constexpr UINT answerLimitMs = 5000;
 
+template <typename Matches>
+HWND controlWhere(HWND dialog, const std::string& className, const std::string& wanted, Matches matches) {
+    std::string seen;
+    for (HWND control : descendantsOfClass(dialog, className)) {
+        const Rect at = placeInParent(control);
+        if (matches(at)) return control;
+        seen += ' ';
+        seen += describe(at);
+    }
+    std::string message("no ");
+    message += className + " at " + wanted + " in \"" + windowTitle(dialog) + "\"; its " + className +
+               " controls:" + (seen.empty() ? " none" : seen);
+    throw std::runtime_error(message);
+}
+
+DWORD_PTR answerOf(HWND control, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(control, message, wParam, lParam, SMTO_ABORTIFHUNG, answerLimitMs, &answer))
+        throw std::runtime_error("the control does not answer message " + std::to_string(message));
+    return answer;
+}
+
 } // namespace
 
 std::vector<HWND> descendantsOfClass(HWND parent, const std::string& className) {
@@ -46,17 +68,12 @@ std::vector<HWND> descendantsOfClass(HWND parent, const std::string& className) 
 }
 
 HWND controlAt(HWND dialog, const std::string& className, Rect place) {
-    std::string seen;
-    for (HWND control : descendantsOfClass(dialog, className)) {
-        const Rect at = placeInParent(control);
-        if (at == place) return control;
-        seen += ' ';
-        seen += describe(at);
-    }
-    std::string message("no ");
-    message += className + " at " + describe(place) + " in \"" + windowTitle(dialog) + "\"; its " +
-               className + " controls:" + (seen.empty() ? " none" : seen);
-    throw std::runtime_error(message);
+    return controlWhere(dialog, className, describe(place), [&](Rect at) { return at == place; });
+}
+
+HWND controlAt(HWND dialog, const std::string& className, Point topLeft) {
+    return controlWhere(dialog, className, describe({topLeft.x, topLeft.y, topLeft.x, topLeft.y}),
+                        [&](Rect at) { return at.left == topLeft.x && at.top == topLeft.y; });
 }
 
 std::string controlText(HWND control) {
@@ -79,6 +96,26 @@ void setControlText(HWND control, const std::string& text) {
                              answerLimitMs, &done) ||
         !done)
         throw std::runtime_error("the control does not take the text \"" + text + "\"");
+}
+
+std::vector<std::string> comboBoxItems(HWND comboBox) {
+    std::vector<std::string> items;
+    const int count = int(answerOf(comboBox, CB_GETCOUNT));
+    for (int i = 0; i < count; ++i) {
+        // Wine carries the text of CB_GETLBTEXT across processes, as it does WM_GETTEXT's.
+        std::wstring text(answerOf(comboBox, CB_GETLBTEXTLEN, WPARAM(i)) + 1, L'\0');
+        text.resize(answerOf(comboBox, CB_GETLBTEXT, WPARAM(i), reinterpret_cast<LPARAM>(text.data())));
+        items.push_back(win32::toUtf8(text));
+    }
+    return items;
+}
+
+int comboBoxSelection(HWND comboBox) {
+    return int(LRESULT(answerOf(comboBox, CB_GETCURSEL)));
+}
+
+bool isChecked(HWND checkBox) {
+    return answerOf(checkBox, BM_GETCHECK) == BST_CHECKED;
 }
 
 HWND focusedWindowOf(HWND window) {

@@ -120,15 +120,16 @@ void rightClickAt(Point screen) {
 
 void placePointer(Point screen) {
     SetCursorPos(screen.x, screen.y);
+    POINT now{};
     for (int attempt = 0; attempt < 20; ++attempt) {
         // Longer than the pause after which Wine asks the X server (100 ms).
         Sleep(150);
-        POINT now{};
         if (GetCursorPos(&now) && now.x == screen.x && now.y == screen.y) return;
         SetCursorPos(screen.x, screen.y);
     }
     throw std::runtime_error("the pointer does not stay at " + std::to_string(screen.x) + "," +
-                             std::to_string(screen.y));
+                             std::to_string(screen.y) + " but goes to " + std::to_string(now.x) + "," +
+                             std::to_string(now.y));
 }
 
 } // namespace e2e
