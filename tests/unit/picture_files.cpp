@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 #include <jpeglib.h>
@@ -255,44 +256,67 @@ std::vector<JSAMPLE> invertedCmykRow(const Color* row, int width) {
 
 } // namespace
 
-std::vector<unsigned char> makeJpeg(const Bitmap& picture, JpegKind kind, int quality) {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr errors{};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
+namespace {
 
-    cinfo.image_width = JDIMENSION(picture.width());
-    cinfo.image_height = JDIMENSION(picture.height());
-    cinfo.input_components = 4;
-    cinfo.in_color_space = kind == JpegKind::cmyk ? JCS_CMYK : JCS_EXT_RGBX;
+// libjpeg's compressor writing an RGBX picture of this size into memory; the caller sets the rest
+// up and starts it.
+class MemoryJpegWriter {
+  public:
+    explicit MemoryJpegWriter(const Bitmap& picture) {
+        cinfo.err = jpeg_std_error(&errors_);
+        jpeg_create_compress(&cinfo);
+        jpeg_mem_dest(&cinfo, &buffer_, &size_);
+        cinfo.image_width = JDIMENSION(picture.width());
+        cinfo.image_height = JDIMENSION(picture.height());
+        cinfo.input_components = 4;
+        cinfo.in_color_space = JCS_EXT_RGBX;
+    }
+    ~MemoryJpegWriter() {
+        jpeg_destroy_compress(&cinfo);
+        std::free(buffer_);
+    }
+    MemoryJpegWriter(const MemoryJpegWriter&) = delete;
+    MemoryJpegWriter& operator=(const MemoryJpegWriter&) = delete;
+
+    // Writes the picture's rows, or the rows rowOf makes, and gives the file.
+    std::vector<unsigned char> finish(const Bitmap& picture,
+                                      const std::function<JSAMPROW(const Color* row)>& rowOf = {}) {
+        while (cinfo.next_scanline < cinfo.image_height) {
+            const Color* row = picture.row(int(cinfo.next_scanline));
+            // libjpeg only reads the row.
+            JSAMPROW samples = rowOf ? rowOf(row) : reinterpret_cast<JSAMPROW>(const_cast<Color*>(row));
+            jpeg_write_scanlines(&cinfo, &samples, 1);
+        }
+        jpeg_finish_compress(&cinfo);
+        return {buffer_, buffer_ + size_};
+    }
+
+    jpeg_compress_struct cinfo{};
+
+  private:
+    jpeg_error_mgr errors_{};
+    unsigned char* buffer_ = nullptr;
+    unsigned long size_ = 0;
+};
+
+} // namespace
+
+std::vector<unsigned char> makeJpeg(const Bitmap& picture, JpegKind kind, int quality) {
+    MemoryJpegWriter writer(picture);
+    jpeg_compress_struct& cinfo = writer.cinfo;
+    if (kind == JpegKind::cmyk) cinfo.in_color_space = JCS_CMYK;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
     if (kind == JpegKind::greyscale) jpeg_set_colorspace(&cinfo, JCS_GRAYSCALE);
     if (kind == JpegKind::cmyk) jpeg_set_colorspace(&cinfo, JCS_YCCK);
     if (kind == JpegKind::progressive) jpeg_simple_progression(&cinfo);
-
     jpeg_start_compress(&cinfo, TRUE);
+    if (kind != JpegKind::cmyk) return writer.finish(picture);
     std::vector<JSAMPLE> cmyk;
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const Color* row = picture.row(int(cinfo.next_scanline));
-        JSAMPROW samples;
-        if (kind == JpegKind::cmyk) {
-            cmyk = invertedCmykRow(row, picture.width());
-            samples = cmyk.data();
-        } else {
-            // libjpeg only reads the row.
-            samples = reinterpret_cast<JSAMPROW>(const_cast<Color*>(row));
-        }
-        jpeg_write_scanlines(&cinfo, &samples, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    std::vector<unsigned char> bytes(buffer, buffer + size);
-    jpeg_destroy_compress(&cinfo);
-    std::free(buffer);
-    return bytes;
+    return writer.finish(picture, [&](const Color* row) {
+        cmyk = invertedCmykRow(row, picture.width());
+        return cmyk.data();
+    });
 }
 
 namespace {
@@ -314,32 +338,14 @@ std::vector<jpeg_scan_info> scansOfOneCoefficientEach(int scanCount) {
 
 std::vector<unsigned char> makeJpegInScans(const Bitmap& picture, int scanCount) {
     const std::vector<jpeg_scan_info> scans = scansOfOneCoefficientEach(scanCount);
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr errors{};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = JDIMENSION(picture.width());
-    cinfo.image_height = JDIMENSION(picture.height());
-    cinfo.input_components = 4;
-    cinfo.in_color_space = JCS_EXT_RGBX;
+    MemoryJpegWriter writer(picture);
+    jpeg_compress_struct& cinfo = writer.cinfo;
     jpeg_set_defaults(&cinfo);
     jpeg_set_colorspace(&cinfo, JCS_GRAYSCALE);
     cinfo.scan_info = scans.data();
     cinfo.num_scans = int(scans.size());
     jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW samples =
-            reinterpret_cast<JSAMPROW>(const_cast<Color*>(picture.row(int(cinfo.next_scanline))));
-        jpeg_write_scanlines(&cinfo, &samples, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    std::vector<unsigned char> bytes(buffer, buffer + size);
-    jpeg_destroy_compress(&cinfo);
-    std::free(buffer);
-    return bytes;
+    return writer.finish(picture);
 }
 
 std::vector<unsigned char> emptyRleBmp(int width, int height) {
