@@ -1,12 +1,15 @@
 // Prints how long "Сохранить" in the settings dialog takes with another skin, up to the rebuilt
-// keyboard painted in its window, against decoding the same picture alone.
+// keyboard painted in its window, against decoding the same picture alone; then where the time
+// of loading a skin goes, step by step.
 #include "app_fakes.h"
 #include "fake_shell.h"
 #include "picture_files.h"
 #include "temp_folder.h"
 
 #include "app/settings_dialog.h"
+#include "keyboard/dominant_color.h"
 #include "keyboard/picture_file.h"
+#include "keyboard/skin_fit.h"
 #include "platform/win32/picture_box.h"
 #include "platform/win32/win32_shell.h"
 
@@ -108,6 +111,32 @@ int main() {
             runs, [] {}, [&] { decodePictureFile(skin); });
         std::printf("%-22s %12.2f %12.2f %8.2f\n", fs::path(pathOf(skin)).filename().string().c_str(), save,
                     decode, save / decode);
+    }
+
+    // The steps of a skin change, each timed alone on the same picture.
+    Clavant& keyboard = *application.keyboard;
+    std::printf("\n%-22s %10s %10s %10s %10s %10s %10s\n", "skin, ms", "decode", "colour", "keys", "bindings",
+                "drawing", "painting");
+    for (const std::string& skin : skins) {
+        const int runs = skin == skins.back() ? 5 : 15;
+        const Bitmap picture = decodePictureFile(skin, fitsAsSkin).value_or(Bitmap());
+        keyboard.changeSkin(skin);
+        const auto time = [&](const std::function<void()>& step) {
+            return medianMilliseconds(
+                runs, [] {}, step);
+        };
+        const double decode = time([&] { decodePictureFile(skin, fitsAsSkin); });
+        const double colour = time([&] { dominantColor(picture); });
+        const double keys = time([&] { keyboard.buildLayout(picture); });
+        const double bindings = time([&] { keyboard.loadBindings(); });
+        const double drawing = time([&] { keyboard.redraw(); });
+        const double painting = time([&] {
+            InvalidateRect(shown.picture.handle(), nullptr, FALSE);
+            UpdateWindow(shown.picture.handle());
+        });
+        std::printf("%-22s %10.2f %10.2f %10.2f %10.2f %10.2f %10.2f\n",
+                    fs::path(pathOf(skin)).filename().string().c_str(), decode, colour, keys, bindings,
+                    drawing, painting);
     }
     return dialogs.messages.empty() ? 0 : 1;
 }
