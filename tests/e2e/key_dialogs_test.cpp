@@ -208,8 +208,10 @@ TEST_F(KeyDialogs, SavedSettingsReachTheSettingsFileTheKeysPictureAndItsStartAtO
     const std::string arguments = recordsArgument() + " changed";
     const HWND argumentsBox = find(settings, Edit4);
     setControlText(argumentsBox, arguments);
+    const auto argumentsFocused = [&] { return focusedWindowOf(settings) == argumentsBox; };
     clickOn(argumentsBox);
-    ASSERT_TRUE(waitUntil(5s, [&] { return focusedWindowOf(settings) == argumentsBox; }));
+    if (!waitUntil(3s, argumentsFocused)) clickOn(argumentsBox);
+    ASSERT_TRUE(waitUntil(5s, argumentsFocused));
     const auto unsaved = folder.settingsStamp();
     tapKey(VK_RETURN);
     ASSERT_TRUE(waitUntilHidden(settings)) << "Enter does not save and close";
