@@ -9,6 +9,7 @@
 #include "marlowin_program.h"
 #include "process_times.h"
 #include "scratch_program_folder.h"
+#include "settled_picture.h"
 #include "top_level_windows.h"
 #include "virtual_desktop.h"
 
@@ -22,12 +23,6 @@
 using namespace e2e;
 
 namespace {
-
-std::filesystem::path besideThisProgram(const wchar_t* name) {
-    wchar_t path[MAX_PATH];
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    return std::filesystem::path(path).parent_path() / name;
-}
 
 double ms(std::chrono::microseconds time) {
     return double(time.count()) / 1000.0;
@@ -62,7 +57,7 @@ void print(const char* name, const Use& use, std::chrono::seconds period) {
 int main(int argc, char** argv) {
     try {
         const std::chrono::seconds period(argc > 1 ? std::atoi(argv[1]) : 10);
-        const VirtualDesktop desktop("e2e-timing", {1024, 768});
+        const VirtualDesktop desktop("e2e-timing", desktopTestScreen);
         SetCursorPos(1023, 767);
 
         const ScratchProgramFolder folder;

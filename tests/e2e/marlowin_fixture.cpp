@@ -3,6 +3,7 @@
 #include "bounded_wait.h"
 #include "global_atom.h"
 #include "top_level_windows.h"
+#include "virtual_desktop.h"
 
 #include <algorithm>
 #include <set>

@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-// The size of the virtual desktop the desktop tests run on, at the top-left corner of the display.
-inline constexpr Size desktopTestScreen{1024, 768};
-
 // Each test gets a fresh copy of the program folder, no Run value, no instance mark and the
 // pointer off the keyboard. Whatever the test leaves is put back: its processes end, the mark
 // goes, the Run value returns to what it was before.

@@ -10,6 +10,7 @@
 #include "marlowin_program.h"
 #include "process_memory.h"
 #include "scratch_program_folder.h"
+#include "settled_picture.h"
 #include "top_level_windows.h"
 #include "window_capture.h"
 
@@ -43,22 +44,6 @@ struct Run {
     ProcessMemory memory;
 };
 
-std::vector<Color> pictureOf(const Capture& capture) {
-    std::vector<Color> pixels;
-    for (int y = 0; y < std::min(capture.height, marlowin::picture.bottom); ++y)
-        for (int x = 0; x < std::min(capture.width, marlowin::picture.right); ++x)
-            pixels.push_back(capture.at(x, y));
-    return pixels;
-}
-
-bool showsSettledPicture(const Subject& subject, const std::vector<Color>& picture) {
-    if (picture.size() != subject.settled.size()) return false;
-    std::size_t same = 0;
-    for (std::size_t i = 0; i < picture.size(); ++i)
-        same += picture[i] == subject.settled[i];
-    return same * 1000 >= picture.size() * 995;
-}
-
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -72,21 +57,7 @@ void close(const ChildProcess& process, HWND window) {
 void learnSettledPicture(Subject& subject) {
     const ChildProcess process(subject.program, {}, subject.workDir);
     const HWND window = waitForWindow(process, subject.window);
-    std::vector<Color> last = pictureOf(captureClient(window));
-    auto stableSince = Clock::now();
-    const bool settled = waitUntil(
-        20s,
-        [&] {
-            std::vector<Color> now = pictureOf(captureClient(window));
-            if (now != last) {
-                last = std::move(now);
-                stableSince = Clock::now();
-            }
-            return Clock::now() - stableSince >= 1s;
-        },
-        50ms);
-    if (!settled) throw std::runtime_error(subject.name + ": the picture keeps changing");
-    subject.settled = std::move(last);
+    subject.settled = settledPictureOf(window);
     close(process, window);
 }
 
@@ -105,7 +76,7 @@ Run timeOneStart(const Subject& subject) {
                 window = found.front();
                 run.visibleMs = msSince(process.startedAt());
             }
-            return showsSettledPicture(subject, pictureOf(captureClient(window)));
+            return showsSettledPicture(window, subject.settled);
         },
         1ms);
     if (!painted) throw std::runtime_error(subject.name + ": not painted within 20 s");
@@ -125,18 +96,6 @@ std::string everyKeyBound(const ScratchProgramFolder& folder) {
                 "\r\nFileExeDefDir=" + utf8Of(folder.path()) + "\\\r\nFileImageKey=" + icon +
                 "\r\nArgument=\r\nTitle=Key " + std::to_string(key) + "\r\n";
     return text;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-std::filesystem::path besideThisProgram(const wchar_t* name) {
-    std::wstring path(MAX_PATH, L'\0');
-    path.resize(GetModuleFileNameW(nullptr, path.data(), DWORD(path.size())));
-    return std::filesystem::path(path).parent_path() / name;
 }
 
 } // namespace

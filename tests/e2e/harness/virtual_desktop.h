@@ -11,6 +11,9 @@
 
 namespace e2e {
 
+// The size of the virtual desktops the tests and timings run on, at the display's top-left corner.
+inline constexpr Size desktopTestScreen{1024, 768};
+
 // A desktop of its own for a test, with what the default desktop under Wine lacks: one window
 // manager that keeps focus and activation, and a notification area. Wine's explorer draws it in
 // one X window (explorer.exe /desktop=NAME,WxH). While the object lives, the calling thread is
