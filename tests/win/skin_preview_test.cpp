@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -81,11 +82,15 @@ class SkinPreview : public ::testing::Test {
 };
 
 TEST_F(SkinPreview, ASkinShowsAtItsNaturalSizeAndTheWindowShrinksForASmallerOne) {
-    const fs::path skins = e2e::shippedProgramFolder() / "Skin";
+    // A tall skin as wide as the work area leaves room for (the size of the display the tests get
+    // varies), then the shipped 201-pixel one.
+    const RECT work = workArea();
+    const Size tall{std::min(1048, int(work.right - work.left) - 64), 300};
+    const std::string tallSkin = folder.write("tall.bmp", bmp(patterned(tall)));
+    const std::string woodSkin = utf8Path(e2e::shippedProgramFolder() / "Skin" / "WoodEN.jpg");
     Size previous;
-    for (const char* name : {"GraphiteEN.jpg", "WoodEN.jpg"}) {
-        SCOPED_TRACE(name);
-        const std::string path = utf8Path(skins / name);
+    for (const std::string& path : {tallSkin, woodSkin}) {
+        SCOPED_TRACE(path);
         const auto picture = decodePictureFile(path);
         ASSERT_TRUE(picture) << "the build paints " << path;
         const Size size{picture->width(), picture->height()};
