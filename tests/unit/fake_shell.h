@@ -13,22 +13,23 @@
 
 // An icon of one colour whose tag tells tests where it came from.
 class TaggedIcon : public MemoryIcon {
-public:
+  public:
     TaggedIcon(std::string tag, Color color, int size = 32)
         : MemoryIcon(solid(size, color), solid(size, 1)), tag(std::move(tag)) {}
     std::string tag;
 
-private:
+  private:
     static Bitmap solid(int size, Color color) {
         Bitmap b(size, size);
-        for (auto& p : b.pixels()) p = color;
+        for (auto& p : b.pixels())
+            p = color;
         return b;
     }
 };
 
 // A Windows shell made of tables. Paths compare exactly as written.
 class FakeShell : public Shell {
-public:
+  public:
     std::set<std::string> files;
     std::set<std::string> folders;
     std::map<std::string, std::string> displayNames;
@@ -54,10 +55,12 @@ public:
         std::string out;
         std::size_t at = 0;
         while (at < text.size()) {
-            const auto open = text.find('%', at), close = open == std::string::npos ? open : text.find('%', open + 1);
+            const auto open = text.find('%', at),
+                       close = open == std::string::npos ? open : text.find('%', open + 1);
             if (close == std::string::npos) break;
             std::string name = text.substr(open + 1, close - open - 1);
-            for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
+            for (char& c : name)
+                c = char(std::toupper(static_cast<unsigned char>(c)));
             const auto value = environment.find(name);
             out += text.substr(at, open - at);
             if (value == environment.end()) {
@@ -89,7 +92,7 @@ public:
         return tagged ? tagged->tag : std::string();
     }
 
-private:
+  private:
     std::unique_ptr<Icon> iconFor(const std::string& key) {
         if (!icons.count(key)) return nullptr;
         return std::make_unique<TaggedIcon>(key, 0x00FF00);
@@ -97,13 +100,13 @@ private:
 };
 
 class FakeDialogs : public Dialogs {
-public:
+  public:
     std::vector<std::string> messages;
     void showMessage(const std::string& text) override { messages.push_back(text); }
 };
 
 class FakeClock : public Clock {
-public:
+  public:
     std::uint32_t now = 0;
     std::uint32_t tickCount() override { return now; }
 };
