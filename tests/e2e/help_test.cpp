@@ -4,6 +4,7 @@
 
 #include "bounded_wait.h"
 #include "child_windows.h"
+#include "clicks.h"
 #include "scratch_program_folder.h"
 #include "synthetic_input.h"
 #include "top_level_windows.h"
@@ -29,12 +30,6 @@ std::vector<HWND> helpViewers() {
     query.className = viewerClass;
     query.visibleOnly = true;
     return topLevelWindows(query);
-}
-
-Point centreOnScreen(HWND control) {
-    RECT r{};
-    GetWindowRect(control, &r);
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
 std::string sourceFile(const char* name) {

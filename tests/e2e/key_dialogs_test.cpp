@@ -4,6 +4,7 @@
 
 #include "bounded_wait.h"
 #include "child_windows.h"
+#include "clicks.h"
 #include "icon_file_writer.h"
 #include "ini_text.h"
 #include "message_boxes.h"
@@ -49,12 +50,6 @@ HWND find(HWND dialog, const Control& control) {
 
 std::string textOf(HWND dialog, const Control& control) {
     return controlText(find(dialog, control));
-}
-
-void clickOn(HWND control) {
-    RECT r{};
-    GetWindowRect(control, &r);
-    leftClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
 }
 
 // A button of the folder chooser, which lie on a panel under the tree.
@@ -132,8 +127,6 @@ TEST_F(KeyDialogs, TheChooserGivesItsFolderToTheWorkingFolderBoxAndBindsAnUnboun
     // the folder above it, and the chooser gives that back into the box.
     const HWND settings = openFromKeyMenu(launcher, keys::a, keyMenu::keySettings, keySettingsTitle);
     ASSERT_EQ(textOf(settings, Edit2), utf8Of(workFolder()) + "\\");
-    // A click that comes before Wine has mapped a dialog's button is lost: the button is clicked
-    // again then, as a user would.
     const auto chooserShows = [&] {
         WindowQuery query;
         query.processId = launcher.process.id();
@@ -141,18 +134,14 @@ TEST_F(KeyDialogs, TheChooserGivesItsFolderToTheWorkingFolderBoxAndBindsAnUnboun
         query.visibleOnly = true;
         return !topLevelWindows(query).empty();
     };
-    clickOn(find(settings, BitBtn4));
-    if (!waitUntil(3s, chooserShows)) clickOn(find(settings, BitBtn4));
+    ASSERT_TRUE(clickUntil(find(settings, BitBtn4), chooserShows));
     HWND chooser = waitForDialog(launcher, folderChooserTitle);
     ASSERT_EQ(descendantsOfClass(chooser, WC_TREEVIEWA).size(), 1u);
     tapKey(VK_LEFT);
-    clickOn(chooserButton(chooser, applyButton));
-    if (!waitUntilHidden(chooser)) clickOn(chooserButton(chooser, applyButton));
-    ASSERT_TRUE(waitUntilHidden(chooser));
+    ASSERT_TRUE(clickUntil(chooserButton(chooser, applyButton), [&] { return !IsWindowVisible(chooser); }));
     EXPECT_TRUE(waitUntil(5s, [&] { return textOf(settings, Edit2) == chosen; }))
         << "the working-folder box holds " << textOf(settings, Edit2) << ", not " << chosen;
-    clickOn(find(settings, BitBtn2));
-    ASSERT_TRUE(waitUntilHidden(settings));
+    ASSERT_TRUE(clickUntil(find(settings, BitBtn2), [&] { return !IsWindowVisible(settings); }));
 
     // "Для папки" opens the chooser where it was left; Enter applies.
     const auto unbound = folder.settingsStamp();
@@ -189,10 +178,11 @@ TEST_F(KeyDialogs, SavedSettingsReachTheSettingsFileTheKeysPictureAndItsStartAtO
     EXPECT_EQ(textOf(settings, Edit3), "");
 
     // The icon through the system's open-file dialog, its name typed into the box that has the focus.
-    clickOn(find(settings, BitBtn5));
     WindowQuery openDialog;
+    openDialog.processId = launcher.process.id();
     openDialog.className = "#32770";
     openDialog.visibleOnly = true;
+    ASSERT_TRUE(clickUntil(find(settings, BitBtn5), [&] { return !topLevelWindows(openDialog).empty(); }));
     const HWND open = waitForWindow(launcher.process, openDialog, 10s);
     ASSERT_TRUE(waitUntil(5s, [&] { return GetForegroundWindow() == open; }));
     typeText(utf8Of(icon));
@@ -209,9 +199,7 @@ TEST_F(KeyDialogs, SavedSettingsReachTheSettingsFileTheKeysPictureAndItsStartAtO
     const HWND argumentsBox = find(settings, Edit4);
     setControlText(argumentsBox, arguments);
     const auto argumentsFocused = [&] { return focusedWindowOf(settings) == argumentsBox; };
-    clickOn(argumentsBox);
-    if (!waitUntil(3s, argumentsFocused)) clickOn(argumentsBox);
-    ASSERT_TRUE(waitUntil(5s, argumentsFocused));
+    ASSERT_TRUE(clickUntil(argumentsBox, argumentsFocused));
     const auto unsaved = folder.settingsStamp();
     tapKey(VK_RETURN);
     ASSERT_TRUE(waitUntilHidden(settings)) << "Enter does not save and close";
@@ -321,7 +309,11 @@ TEST_F(KeyDialogs, CloseAndEscapeLeaveTheKeyAndTheSettingsFileAsTheyWere) {
         const char* name;
         std::function<void(HWND)> close;
     };
-    for (const Case& way : {Case{"Закрыть", [](HWND settings) { clickOn(find(settings, BitBtn2)); }},
+    for (const Case& way : {Case{"Закрыть",
+                                 [](HWND settings) {
+                                     clickUntil(find(settings, BitBtn2),
+                                                [&] { return !IsWindowVisible(settings); });
+                                 }},
                             Case{"Escape", [](HWND) { tapKey(VK_ESCAPE); }}}) {
         SCOPED_TRACE(way.name);
         const HWND settings = openFromKeyMenu(launcher, keys::a, keyMenu::keySettings, keySettingsTitle);

@@ -5,6 +5,7 @@
 
 #include "bounded_wait.h"
 #include "child_windows.h"
+#include "clicks.h"
 #include "ini_text.h"
 #include "scheme_handler.h"
 #include "synthetic_input.h"
@@ -58,21 +59,6 @@ constexpr Color blue = 0xFF0000, purple = 0x800080, red = 0x0000FF;
 
 HWND find(HWND dialog, const Control& control) {
     return controlAt(dialog, control.className, control.place);
-}
-
-Point centreOnScreen(HWND control) {
-    RECT r{};
-    GetWindowRect(control, &r);
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-// A click that comes before Wine has mapped the control's window is lost: it is clicked once
-// more then, as a user would. True once the click has had its effect.
-template <typename Effect> bool clickUntil(HWND control, Effect effect) {
-    leftClickAt(centreOnScreen(control));
-    if (waitUntil(3s, effect)) return true;
-    leftClickAt(centreOnScreen(control));
-    return waitUntil(5s, effect);
 }
 
 // The pointer moved to a point and resting there: Wine tells a window that tracks the pointer's
