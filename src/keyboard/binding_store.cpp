@@ -47,11 +47,19 @@ void Clavant::readBindings(const IniFile& file) {
     for (int n = 0; n < keyCount; ++n) {
         HotKey& key = *keys[std::size_t(n)];
         const std::string section = sectionOf(n);
-        key.setTarget(file.readString(section, "FileExeName", ""));
+        const std::string target = file.readString(section, "FileExeName", "");
+        // A stored title stands: the shell is asked for the target's name only without one, as
+        // asking costs a few milliseconds a key.
+        if (file.valueExists(section, "Title") && !target.empty()) {
+            key.target = target;
+            key.title = file.readString(section, "Title", "");
+        } else {
+            key.setTarget(target);
+            key.title = file.readString(section, "Title", key.title);
+        }
         key.workDir = storedWorkDir(file.readString(section, "FileExeDefDir", ""));
         key.iconSource = file.readString(section, "FileImageKey", "");
         key.arguments = file.readString(section, "Argument", "");
-        key.title = file.readString(section, "Title", key.title);
         if (!key.iconSource.empty()) key.setIcon(key.iconSource);
     }
 }

@@ -93,6 +93,8 @@ TEST_F(BindingStoreTest, ReadingKeepsMissingTargetsAndRepairsWhatItCan) {
     EXPECT_EQ(first.iconSource, "icons/computadora.ico");
     EXPECT_NE(first.icon, nullptr);
     EXPECT_EQ(keyboard.keys[2]->title, "Mine");
+    EXPECT_EQ(shell.namesAsked, (std::vector<std::string>{"C:\\gone.exe", "C:\\gone.exe"}))
+        << "a stored title needs no name from the shell";
     EXPECT_EQ(keyboard.keys[2]->workDir, "C:\\Prog\\");
     EXPECT_EQ(keyboard.keys[2]->iconSource, "");
     EXPECT_EQ(keyboard.keys[3]->target, "C:\\gone.exe");

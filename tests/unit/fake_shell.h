@@ -45,7 +45,9 @@ class FakeShell : public Shell {
 
     bool fileExists(const std::string& path) override { return files.count(path) != 0; }
     bool folderExists(const std::string& path) override { return folders.count(path) != 0; }
+    std::vector<std::string> namesAsked;
     std::string displayName(const std::string& path) override {
+        namesAsked.push_back(path);
         const auto it = displayNames.find(path);
         return it == displayNames.end() ? std::string() : it->second;
     }
