@@ -44,8 +44,7 @@ void TShowSkinForm::showPicture(const std::string& path) {
     const Size size{picture.width(), picture.height()};
     Image1.show(picture, win32::Picture::Fit::natural);
     Image1.resize(size);
-    const Size box = win32::scrollBoxSize(size, win32::largestClientSize(handle()),
-                                          {GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)});
+    const Size box = win32::scrollBoxSize(size, win32::largestClientSize(handle()), win32::scrollBarSizes());
     win32::setClientSize(handle(), box);
     ScrollBox1.resize(box);
     ScrollBox1.setContentSize(size);

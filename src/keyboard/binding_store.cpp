@@ -50,13 +50,11 @@ void Clavant::readBindings(const IniFile& file) {
         const std::string target = file.readString(section, "FileExeName", "");
         // A stored title stands: the shell is asked for the target's name only without one, as
         // asking costs a few milliseconds a key.
-        if (file.valueExists(section, "Title") && !target.empty()) {
-            key.target = target;
-            key.title = file.readString(section, "Title", "");
-        } else {
+        if (target.empty() || !file.valueExists(section, "Title"))
             key.setTarget(target);
-            key.title = file.readString(section, "Title", key.title);
-        }
+        else
+            key.target = target;
+        key.title = file.readString(section, "Title", key.title);
         key.workDir = storedWorkDir(file.readString(section, "FileExeDefDir", ""));
         key.iconSource = file.readString(section, "FileImageKey", "");
         key.arguments = file.readString(section, "Argument", "");

@@ -37,9 +37,7 @@ struct Expected {
 };
 
 Rect placeInParent(HWND control) {
-    RECT r;
-    GetWindowRect(control, &r);
-    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+    const RECT r = win32::placeInParent(control);
     return {r.left, r.top, r.right, r.bottom};
 }
 

@@ -60,6 +60,13 @@ bool Control::visible() const {
     return (GetWindowLongPtrW(window(), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
+RECT placeInParent(HWND child) {
+    RECT place;
+    GetWindowRect(child, &place);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
 std::optional<LRESULT> routeToControl(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:

@@ -66,6 +66,9 @@ class Control {
 // first in their window procedure.
 std::optional<LRESULT> routeToControl(UINT message, WPARAM wParam, LPARAM lParam);
 
+// Where a child window lies in its parent's client area.
+RECT placeInParent(HWND child);
+
 // A system control (STATIC, EDIT, BUTTON, ...): the wrapper does not own its window, the
 // parent's destruction ends it.
 class SystemControl : public Control {

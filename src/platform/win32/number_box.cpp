@@ -44,13 +44,7 @@ bool NumberBox::create(const ControlSetup& setup) {
 
 void NumberBox::fillPlace(int right) {
     // The arrows lie over the box's edge, which leaves the pair short of the place's right edge.
-    const auto placeOf = [](HWND window) {
-        RECT r;
-        GetWindowRect(window, &r);
-        MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
-        return r;
-    };
-    const RECT box = placeOf(window()), arrows = placeOf(arrows_);
+    const RECT box = placeInParent(window()), arrows = placeInParent(arrows_);
     const int short_ = right - arrows.right;
     if (short_ <= 0) return;
     SetWindowPos(window(), nullptr, 0, 0, box.right - box.left + short_, box.bottom - box.top,

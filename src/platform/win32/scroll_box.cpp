@@ -20,19 +20,17 @@ int clientExtent(HWND window, int bar) {
 // hidden under Wine, and the next picture would then start scrolled.
 void moveChildren(HWND box, Point by) {
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        RECT place;
-        GetWindowRect(child, &place);
-        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
+        const RECT place = placeInParent(child);
         SetWindowPos(child, nullptr, place.left + by.x, place.top + by.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
-Size barSizes() {
+} // namespace
+
+Size scrollBarSizes() {
     return {GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)};
 }
-
-} // namespace
 
 ScrollBars scrollBarsFor(Size content, Size box, Size bars) {
     ScrollBars need;
@@ -92,7 +90,7 @@ void ScrollBox::updateScrollBars() {
     updating_ = true;
     RECT frame;
     GetWindowRect(handle(), &frame);
-    const Size box{frame.right - frame.left, frame.bottom - frame.top}, bars = barSizes();
+    const Size box{frame.right - frame.left, frame.bottom - frame.top}, bars = scrollBarSizes();
     const ScrollBars need = scrollBarsFor(content_, box, bars);
     const Size page{box.width - (need.vertical ? bars.width : 0),
                     box.height - (need.horizontal ? bars.height : 0)};

@@ -32,6 +32,9 @@ class ScrollBox : public Window, public Control {
     bool updating_ = false;
 };
 
+// The width of a vertical scroll bar and the height of a horizontal one.
+Size scrollBarSizes();
+
 // Which scroll bars a box of this size needs to show all of the content (bars: the width of a
 // vertical one, the height of a horizontal one); one bar may make the other needed.
 struct ScrollBars {
