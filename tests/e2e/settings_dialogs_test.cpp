@@ -508,10 +508,12 @@ TEST_F(AboutBox, ALinkOpensItsAddressWithTheShellsHandlerOfItsScheme) {
             if (IsWindowVisible(panel)) label = controlAt(panel, "Static", link.place);
         ASSERT_TRUE(label);
         expected.push_back({"C:\\", {link.address}});
-        // Once only: a start through the shell can take longer than a lost click's wait.
+        // A start through the shell can take seconds: the click is repeated, as for a click Wine
+        // lost, only after nothing has started for a long while.
+        const auto opened = [&] { return launches().size() >= expected.size(); };
         leftClickAt(centreOnScreen(label));
-        EXPECT_TRUE(waitUntil(10s, [&] { return launches().size() >= expected.size(); }))
-            << "the address is not opened";
+        if (!waitUntil(10s, opened)) leftClickAt(centreOnScreen(label));
+        EXPECT_TRUE(waitUntil(10s, opened)) << "the address is not opened";
         EXPECT_EQ(launches(), expected);
     }
     EXPECT_TRUE(IsWindowVisible(about)) << "a link closes the box";
