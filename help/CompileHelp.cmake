@@ -1,10 +1,10 @@
-# Compiles the help: cmake -DCHMCMD= -DICONV= -DSOURCES= -DSTAGE= -DPICTURES= -DVERSION= -DOUTPUT=
-#   -P CompileHelp.cmake
+# Compiles the help: cmake -DCHMCMD= -DICONV= -DCODEPAGE= -DSOURCES= -DSTAGE= -DPICTURES= -DVERSION=
+#   -DOUTPUT= -P CompileHelp.cmake
 # PICTURES is a list of file=name: a painted picture and the name the pages give it.
 #
 # The pages are UTF-8 and say so. The project, contents and index files are read by the help
-# viewer in the code page of the help's language, so they are kept as UTF-8 in the tree and
-# written as Windows-1251 for the compiler.
+# viewer in the code page of the help's language (CODEPAGE, as iconv names it), so they are kept as
+# UTF-8 in the tree and written in that code page for the compiler.
 file(REMOVE_RECURSE ${STAGE})
 file(MAKE_DIRECTORY ${STAGE}/pictures)
 
@@ -17,11 +17,11 @@ foreach(page IN LISTS pages)
 endforeach()
 foreach(name marlowin.hhp contents.hhc index.hhk)
   execute_process(
-    COMMAND ${ICONV} -f UTF-8 -t CP1251 ${SOURCES}/${name}
+    COMMAND ${ICONV} -f UTF-8 -t ${CODEPAGE} ${SOURCES}/${name}
     OUTPUT_FILE ${STAGE}/${name}
     RESULT_VARIABLE failed)
   if(failed)
-    message(FATAL_ERROR "${name} has characters that Windows-1251 lacks")
+    message(FATAL_ERROR "${name} has characters that ${CODEPAGE} lacks")
   endif()
 endforeach()
 foreach(pair IN LISTS PICTURES)
@@ -42,6 +42,16 @@ foreach(name contents.hhc index.hhk)
   endforeach()
 endforeach()
 
+# The compiler writes the file's name into the file, so the name it ships under is the one the
+# project gives.
+file(READ ${SOURCES}/marlowin.hhp project)
+string(REGEX MATCH "\nCompiled file=([^\r\n]*)" compiled "${project}")
+set(compiled "${CMAKE_MATCH_1}")
+get_filename_component(shipped ${OUTPUT} NAME)
+if(NOT compiled STREQUAL shipped)
+  message(FATAL_ERROR "marlowin.hhp compiles to \"${compiled}\", but the build ships ${shipped}")
+endif()
+
 execute_process(
   COMMAND ${CHMCMD} --html-scan marlowin.hhp
   WORKING_DIRECTORY ${STAGE}
@@ -52,4 +62,4 @@ execute_process(
 if(failed OR log MATCHES "(Error|Warning|not found)")
   message(FATAL_ERROR "chmcmd:\n${log}")
 endif()
-file(COPY_FILE ${STAGE}/help.chm ${OUTPUT})
+file(COPY_FILE ${STAGE}/${compiled} ${OUTPUT})
