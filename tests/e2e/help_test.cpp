@@ -1,5 +1,6 @@
 // The tool bar's help button: help.chm of the program folder opens in the system's help viewer,
-// whose contents are the guide's own; without the file the button does nothing visible.
+// whose contents are the guide's own; without the file the button does nothing visible. The
+// English guide beside it shows its own contents too.
 #include "desktop_fixture.h"
 
 #include "bounded_wait.h"
@@ -32,23 +33,24 @@ std::vector<HWND> helpViewers() {
     return topLevelWindows(query);
 }
 
-std::string sourceFile(const char* name) {
-    std::ifstream in(pathOf(MARLOWIN_HELP_SOURCES) / name, std::ios::binary);
-    if (!in) throw std::runtime_error(std::string("no help source ") + name);
+// The sources of the guide in a language: the folder ru or en of help/.
+std::string sourceFile(const char* language, const char* name) {
+    std::ifstream in(pathOf(MARLOWIN_HELP_SOURCES) / language / name, std::ios::binary);
+    if (!in) throw std::runtime_error(std::string("no help source ") + language + "/" + name);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // What the guide's sources promise the viewer shows: its title and the top level of its contents.
-std::string expectedTitle() {
+std::string expectedTitle(const char* language) {
     std::smatch title;
-    const std::string project = sourceFile("marlowin.hhp");
+    const std::string project = sourceFile(language, "marlowin.hhp");
     if (!std::regex_search(project, title, std::regex("\nTitle=([^\r\n]*)")))
         throw std::runtime_error("marlowin.hhp has no title");
     return title[1];
 }
 
-std::vector<std::string> expectedContents() {
-    const std::string contents = sourceFile("contents.hhc");
+std::vector<std::string> expectedContents(const char* language) {
+    const std::string contents = sourceFile(language, "contents.hhc");
     const std::regex name("<param name=\"Name\" value=\"([^\"]*)\">");
     std::vector<std::string> names;
     for (auto m = std::sregex_iterator(contents.begin(), contents.end(), name); m != std::sregex_iterator();
@@ -141,11 +143,11 @@ TEST_F(HelpButton, OpensTheGuideOfTheProgramFolderInTheHelpViewer) {
     const Viewer viewer(viewers.front());
     ASSERT_NE(viewer.process, nullptr);
 
-    EXPECT_EQ(windowTitle(viewer.window), expectedTitle());
+    EXPECT_EQ(windowTitle(viewer.window), expectedTitle("ru"));
     // The contents fill in once the viewer has read the file.
     std::vector<std::string> items;
     waitUntil(10s, [&] { return !(items = viewer.contentsItems()).empty(); });
-    EXPECT_EQ(items, expectedContents());
+    EXPECT_EQ(items, expectedContents("ru"));
     // The launcher goes on: the viewer is a window of its own.
     EXPECT_TRUE(IsWindowVisible(launcher.window));
 
@@ -165,4 +167,25 @@ TEST_F(HelpButton, WithoutTheHelpFileDoesNothingVisible) {
     EXPECT_EQ(topLevelWindows(shown), std::vector<HWND>{launcher.window})
         << "the launcher's windows:" << describeWindowsOf(launcher.process.id());
     EXPECT_EQ(closeAndWaitForExit(launcher.process, launcher.window), 0u);
+}
+
+// The guide in English, compiled from a project of its own beside help.chm.
+class EnglishGuide : public HelpButton {};
+
+TEST_F(EnglishGuide, OpensFromTheProgramFolderWithItsOwnContents) {
+    const std::filesystem::path file = folder.path() / "help_en.chm";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    // As the launcher opens a guide: through the shell, which knows the viewer.
+    ASSERT_GT(INT_PTR(ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOW)), 32);
+    waitUntil(15s, [] { return !helpViewers().empty(); });
+    const std::vector<HWND> viewers = helpViewers();
+    ASSERT_EQ(viewers.size(), 1u);
+    const Viewer viewer(viewers.front());
+    ASSERT_NE(viewer.process, nullptr);
+
+    EXPECT_EQ(windowTitle(viewer.window), expectedTitle("en"));
+    std::vector<std::string> items;
+    waitUntil(10s, [&] { return !(items = viewer.contentsItems()).empty(); });
+    EXPECT_EQ(items, expectedContents("en"));
+    EXPECT_TRUE(viewer.closeAndWait()) << "the help viewer does not end when closed";
 }

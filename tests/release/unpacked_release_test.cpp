@@ -32,9 +32,9 @@ bool showsIcon(const Capture& capture) {
 } // namespace
 
 TEST(UnpackedRelease, StartsBindsAKeyByADropAndShowsTheBindingOnTheNextStart) {
-    for (const char* shipped :
-         {"Marlowin.exe", "hook_dll\\hook_dll.dll", "Skin\\Skins.ini", "Skin\\WoodEN.jpg",
-          "Skin\\Template.bmp", "icons\\computadora.ico", "Applets.ini", "help.chm", "readme.txt"})
+    for (const char* shipped : {"Marlowin.exe", "hook_dll\\hook_dll.dll", "Skin\\Skins.ini",
+                                "Skin\\WoodEN.jpg", "Skin\\Template.bmp", "icons\\computadora.ico",
+                                "Applets.ini", "help.chm", "help_en.chm", "readme.txt"})
         EXPECT_TRUE(fs::exists(programFolder / pathOf(shipped))) << shipped << " is not in the zip";
     ASSERT_FALSE(fs::exists(programFolder / "setting.ini")) << "the zip carries settings of its own";
 
