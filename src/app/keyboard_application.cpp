@@ -4,6 +4,7 @@
 
 #include "keyboard/hot_key.h"
 #include "keyboard/settings_file.h"
+#include "texts/ui_text.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void KeyboardApplication::loadSettings() {
     inAutoRun = file.readBool("Setting", "inAutoRun", true);
     showMenuPanel = file.readBool("Setting", "ShowMenuPanel", true);
     visibleToolBar = file.readBool("Setting", "VisibleToolBar", true);
+    language = languageFromSetting(file.readString("Setting", "Language", ""));
     keyboard->labelColor = Color(file.readInteger("setting", "ColorLabel", 0));
     keyboard->labelBackColor = Color(file.readInteger("setting", "BackgroundColorLabel", 0xFFFFFF));
     skinTitles.clear();
@@ -74,6 +76,8 @@ void KeyboardApplication::writeSettings(IniFile& file) const {
     file.writeInteger("setting", "ColorLabel", int(keyboard->labelColor));
     file.writeInteger("setting", "BackgroundColorLabel", int(keyboard->labelBackColor));
     saveSkinCatalogue(file);
+    // Last, so the keys before it keep the order they have always been written in.
+    file.writeString("Setting", "Language", std::string(languageSetting(language)));
 }
 
 bool KeyboardApplication::saveSettings() {
@@ -91,6 +95,10 @@ void KeyboardApplication::applySettings() {
     services.window->setToolBarVisible(visibleToolBar);
     services.window->setProgressRange(keyboard->holdTime);
     services.window->setProgressPosition(0);
+    if (language != currentLanguage()) {
+        setLanguage(language);
+        services.window->showTexts();
+    }
 }
 
 void KeyboardApplication::shutdownSave() {
@@ -109,8 +117,7 @@ void KeyboardApplication::shutdownSave() {
 void KeyboardApplication::addAutorun(const std::string& valueName, const std::string& command) {
     if (services.desktop->writeAutorunValue(valueName, command) == DesktopSession::AutorunWrite::refused) {
         inAutoRun = false;
-        if (services.keyboard.dialogs)
-            services.keyboard.dialogs->showMessage("Program can not added to autorun");
+        if (services.keyboard.dialogs) services.keyboard.dialogs->showMessage(uiText(Text::autorunRefused));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/desktop_session.h"
 #include "platform/geometry.h"
 #include "platform/ini_file.h"
+#include "texts/ui_text.h"
 
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@ class MainWindowControl {
     virtual void setToolBarVisible(bool visible) = 0;
     virtual void setProgressRange(int maximum) = 0;
     virtual void setProgressPosition(int position) = 0;
+    // Every window shows its texts again, in the language now in use.
+    virtual void showTexts() = 0;
 };
 
 struct ApplicationServices {
@@ -49,6 +52,7 @@ class KeyboardApplication {
     std::vector<std::string> skinTitles;
     std::vector<std::string> skinFiles;
     bool visibleToolBar = false;
+    Language language = Language::russian;
     std::string programDir;
     bool busy = false;
 

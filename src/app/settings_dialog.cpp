@@ -1,6 +1,7 @@
 #include "app/settings_dialog.h"
 
 #include "platform/text_case.h"
+#include "texts/ui_text.h"
 
 #include <algorithm>
 
@@ -52,6 +53,7 @@ SettingsDialogFill prepareSettingsDialog(const KeyboardApplication& application)
     fill.holdTime = std::clamp(keyboard.holdTime, minimumHoldTime, maximumHoldTime);
     fill.textColor = keyboard.labelColor;
     fill.backColor = keyboard.labelBackColor;
+    fill.language = application.language;
     fill.skinTitles = application.skinTitles;
     std::vector<std::string> files;
     std::transform(application.skinFiles.begin(), application.skinFiles.end(), std::back_inserter(files),
@@ -69,9 +71,10 @@ bool saveSettingsDialog(KeyboardApplication& application, const SettingsDialogCh
     keyboard.holdTime = choice.holdTime;
     keyboard.labelColor = choice.textColor;
     keyboard.labelBackColor = choice.backColor;
+    application.language = choice.language;
     if (choice.picturePath != application.mask) {
         if (!fileExists(application, choice.picturePath))
-            showMessage(application, "Файл " + choice.picturePath + " не найден!!!");
+            showMessage(application, uiText(Text::fileNotFound, choice.picturePath));
         application.skinName = choice.skinTitle;
         application.mask = choice.picturePath;
         keyboard.changeSkin(application.mask);

@@ -17,6 +17,7 @@ struct SettingsDialogFill {
     Color backColor = 0;
     std::vector<std::string> skinTitles;
     int selectedSkin = -1; // the catalogue entry of the picture in use; -1 when it has none
+    Language language = Language::russian;
 };
 
 // What the user leaves in the dialog when pressing "Сохранить".
@@ -29,6 +30,7 @@ struct SettingsDialogChoice {
     Color backColor = 0;
     std::string picturePath;
     std::string skinTitle; // the selected entry's title, or empty
+    Language language = Language::russian;
 };
 
 inline constexpr int minimumHoldTime = 0;

@@ -29,12 +29,12 @@ std::string quoted(std::string_view text) {
 }
 
 // A caption on the left of a panel, in white.
-ControlRow caption(const char* name, StaticLabel& label, Rect place, std::string text, win32::Panel& panel,
+ControlRow caption(const char* name, StaticLabel& label, Rect place, Text text, win32::Panel& panel,
                    int pixels, unsigned style = win32::plainStyle) {
     return {.name = name,
             .control = label,
             .place = place,
-            .caption = std::move(text),
+            .caption = text,
             .style = style,
             .parent = &panel,
             .font = {captionFace, pixels}};
@@ -47,17 +47,17 @@ std::string shownAddress(const std::string& address) {
 }
 
 // A value beside its caption, in blue.
-ControlRow value(const char* name, StaticLabel& label, Rect place, std::string text, win32::Panel& panel) {
+ControlRow value(const char* name, StaticLabel& label, Rect place, Caption text, win32::Panel& panel) {
     return {.name = name, .control = label, .place = place, .caption = std::move(text), .parent = &panel};
 }
 
 // A bar across the box under the panels.
-ControlRow navigation(const char* name, StaticLabel& label, int top, int height, std::string text,
+ControlRow navigation(const char* name, StaticLabel& label, int top, int height, Text text,
                       std::function<void()> event) {
     return {.name = name,
             .control = label,
             .place = at(0, top, 289, height),
-            .caption = std::move(text),
+            .caption = text,
             .style = win32::alignCentre | win32::boldText,
             .event = std::move(event),
             .font = {L"Arial", 13}};
@@ -70,61 +70,60 @@ ControlRow TAboutFrm::link(const char* name, StaticLabel& label, Rect place, win
     return {.name = name,
             .control = label,
             .place = place,
-            .caption = text.empty() ? shownAddress(address) : text,
+            .caption = Caption::value(text.empty() ? shownAddress(address) : text),
             .style = win32::linkText,
             .event = [this, address] { open(address); },
             .parent = &panel};
 }
 
 bool TAboutFrm::create(HWND owner) {
-    if (!createForm(owner, {L"Информация", {284, 376}, aqua})) return false;
+    if (!createForm(owner, {Text::aboutCaption, {284, 376}, aqua})) return false;
     const std::string version = programVersion;
     std::vector<ControlRow> table{
         {.name = "Image1",
          .control = Image1,
          .place = at(0, 0, 275, 106),
-         .hint = "Перейти на " + web_site::home,
+         .hint = {Text::goTo, web_site::home},
          .event = [this] { open(web_site::home); }},
 
         {.name = "Panel1", .control = Panel1, .place = at(0, 104, 281, 169), .style = win32::flatPanel},
-        caption("Label4", Label4, at(8, 10, 92, 19), "Программа:", Panel1, 16),
-        value("Label5", Label5, at(104, 14, 170, 13), quoted(programName), Panel1),
-        caption("Label6", Label6, at(8, 36, 62, 19), "Версия:", Panel1, 16),
-        value("Label7", Label7, at(104, 40, 170, 13), version, Panel1),
-        caption("Label8", Label8, at(8, 62, 174, 19), "Главный программист:", Panel1, 16),
-        value("Label9", Label9, at(186, 66, 92, 13), "Команда Marlowin", Panel1),
-        caption("Label10", Label10, at(8, 88, 116, 19), "Дата создания:", Panel1, 16),
-        value("Label11", Label11, at(128, 92, 60, 13), "25.03.07", Panel1),
-        caption("Label12", Label12, at(8, 114, 226, 19), "Дата последнего обновления:", Panel1, 16),
-        value("Label13", Label13, at(236, 118, 44, 13), "12.10.07", Panel1),
-        caption("Label14", Label14, at(8, 140, 82, 19), "От автора:", Panel1, 16),
-        value("Label16", Label16, at(94, 144, 176, 13), "Клавиатура быстрее, чем мышь!", Panel1),
+        caption("Label4", Label4, at(8, 10, 92, 19), Text::programLabel, Panel1, 16),
+        value("Label5", Label5, at(104, 14, 170, 13), Caption::value(quoted(programName)), Panel1),
+        caption("Label6", Label6, at(8, 36, 62, 19), Text::versionLabel, Panel1, 16),
+        value("Label7", Label7, at(104, 40, 170, 13), Caption::value(version), Panel1),
+        caption("Label8", Label8, at(8, 62, 174, 19), Text::leadProgrammerLabel, Panel1, 16),
+        value("Label9", Label9, at(186, 66, 92, 13), Text::teamName, Panel1),
+        caption("Label10", Label10, at(8, 88, 116, 19), Text::createdLabel, Panel1, 16),
+        value("Label11", Label11, at(128, 92, 60, 13), Caption::value("25.03.07"), Panel1),
+        caption("Label12", Label12, at(8, 114, 226, 19), Text::updatedLabel, Panel1, 16),
+        value("Label13", Label13, at(236, 118, 44, 13), Caption::value("12.10.07"), Panel1),
+        caption("Label14", Label14, at(8, 140, 82, 19), Text::fromAuthorLabel, Panel1, 16),
+        value("Label16", Label16, at(94, 144, 176, 13), Text::motto, Panel1),
 
         {.name = "Panel2", .control = Panel2, .place = at(0, 104, 281, 169), .style = win32::flatPanel},
-        caption("Label19", Label19, at(8, 10, 120, 19), "Сайт программы:", Panel2, 15),
+        caption("Label19", Label19, at(8, 10, 120, 19), Text::siteLabel, Panel2, 15),
         link("Label15", Label15, at(132, 14, 140, 13), Panel2, web_site::home),
-        caption("Label20", Label20, at(8, 36, 124, 19), "Написать автору:", Panel2, 15),
+        caption("Label20", Label20, at(8, 36, 124, 19), Text::writeLabel, Panel2, 15),
         link("Label17", Label17, at(134, 40, 144, 13), Panel2, web_site::mailToTeam, web_site::email),
-        caption("Label21", Label21, at(8, 62, 140, 19), "Поддержать проект", Panel2, 15),
+        caption("Label21", Label21, at(8, 62, 140, 19), Text::supportLabel, Panel2, 15),
         link("Label22", Label22, at(8, 82, 268, 13), Panel2, web_site::supportPage),
 
         {.name = "Panel3", .control = Panel3, .place = at(0, 104, 281, 169), .style = win32::flatPanel},
-        caption("Label23", Label23, at(8, 6, 94, 19), "Ваша версия", Panel3, 15),
-        value("Label25", Label25, at(106, 10, 60, 13), version, Panel3),
-        caption("Label27", Label27, at(8, 28, 272, 19), "Проверить обновление русской версии", Panel3, 15),
+        caption("Label23", Label23, at(8, 6, 94, 19), Text::yourVersionLabel, Panel3, 15),
+        value("Label25", Label25, at(106, 10, 60, 13), Caption::value(version), Panel3),
+        caption("Label27", Label27, at(8, 28, 272, 19), Text::russianUpdatesLabel, Panel3, 15),
         link("Label24", Label24, at(8, 47, 268, 13), Panel3, web_site::russianDownloadPage),
         // Wider than the panel on one line.
-        caption("Label28", Label28, at(8, 66, 268, 34), "Проверить обновление английской версии", Panel3, 15,
+        caption("Label28", Label28, at(8, 66, 268, 34), Text::englishUpdatesLabel, Panel3, 15,
                 win32::wrapText),
         link("Label30", Label30, at(8, 101, 268, 13), Panel3, web_site::englishDownloadPage),
-        caption("Label29", Label29, at(8, 120, 268, 19), "Скачать новые скины", Panel3, 15),
+        caption("Label29", Label29, at(8, 120, 268, 19), Text::newSkinsLabel, Panel3, 15),
         link("Label26", Label26, at(8, 139, 268, 13), Panel3, web_site::skinsPage),
 
-        navigation("Label1", Label1, 280, 17, "О программе", [this] { showOnly(Panel1); }),
-        navigation("Label18", Label18, 304, 16, "Скачать обновление или новые скины",
-                   [this] { showOnly(Panel3); }),
-        navigation("Label2", Label2, 328, 17, "Обратная связь", [this] { showOnly(Panel2); }),
-        navigation("Label3", Label3, 352, 17, "Закрыть", [this] { close(); }),
+        navigation("Label1", Label1, 280, 17, Text::aboutBar, [this] { showOnly(Panel1); }),
+        navigation("Label18", Label18, 304, 16, Text::updatesBar, [this] { showOnly(Panel3); }),
+        navigation("Label2", Label2, 328, 17, Text::feedbackBar, [this] { showOnly(Panel2); }),
+        navigation("Label3", Label3, 352, 17, Text::close, [this] { close(); }),
     };
     if (!createControls(std::move(table))) return false;
 

@@ -8,7 +8,8 @@ using win32::ControlRow;
 bool TdirDialog::create(HWND owner) {
     okGlyph_ = glyphBitmap(Glyph::confirm, {16, 16});
     cancelGlyph_ = glyphBitmap(Glyph::closeSmall, {16, 16});
-    if (!createForm(owner, {L"Выберете директорию", {261, 396}, GetSysColor(COLOR_BTNFACE)})) return false;
+    if (!createForm(owner, {Text::folderChooserCaption, {261, 396}, GetSysColor(COLOR_BTNFACE)}))
+        return false;
     // The panel comes between the tree and its buttons in the tab order, so it is made before them.
     std::vector<ControlRow> table{
         {.name = "ShellTreeView1", .control = ShellTreeView1, .place = at(0, 0, 261, 350), .tab = 0},
@@ -16,7 +17,7 @@ bool TdirDialog::create(HWND owner) {
         {.name = "OK",
          .control = OK,
          .place = at(24, 9, 75, 25),
-         .caption = "Применить",
+         .caption = Text::apply,
          .event = [this] { OKClick(); },
          .tab = 2,
          .parent = &Panel1,
@@ -24,7 +25,7 @@ bool TdirDialog::create(HWND owner) {
         {.name = "Cancel",
          .control = Cancel,
          .place = at(160, 9, 75, 25),
-         .caption = "Отмена",
+         .caption = Text::cancel,
          .event = [this] { CancelClick(); },
          .tab = 3,
          .parent = &Panel1,

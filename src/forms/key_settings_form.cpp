@@ -18,9 +18,7 @@ constexpr int fileIcon = 6, folderIcon = 7, pictureIcon = 2;
 } // namespace
 
 TForm4::TForm4(KeyboardApplication& application, Shell& shell)
-    : OpenDialog1(
-          L"Exe, Dll, Icon, Link (*.exe;*.dll;*.ico;*.lnk)|*.exe;*.dll;*.ico;*.lnk|All files (*.*)|*.*",
-          OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER),
+    : OpenDialog1(Text::keyFileFilter, OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER),
       application_(application), shell_(shell) {}
 
 bool TForm4::create(HWND owner) {
@@ -29,13 +27,14 @@ bool TForm4::create(HWND owner) {
     iconGlyph_ = menuIconBitmap(pictureIcon);
     saveGlyph_ = glyphBitmap(Glyph::confirm, {16, 16});
     closeGlyph_ = glyphBitmap(Glyph::closeSmall, {16, 16});
-    if (!createForm(owner, {L"Настройки клавиши", {357, 267}, GetSysColor(COLOR_GRADIENTINACTIVECAPTION)}))
+    if (!createForm(owner,
+                    {Text::keySettingsCaption, {357, 267}, GetSysColor(COLOR_GRADIENTINACTIVECAPTION)}))
         return false;
     std::vector<ControlRow> table{
         {.name = "Label1",
          .control = Label1,
          .place = at(0, 8, 106, 13),
-         .caption = "Файл программы",
+         .caption = Text::programFileLabel,
          .style = labelStyle},
         {.name = "Edit1", .control = Edit1, .place = at(80, 23, 225, 21), .tab = 0},
         {.name = "BitBtn3",
@@ -47,13 +46,13 @@ bool TForm4::create(HWND owner) {
         {.name = "Label5",
          .control = Label5,
          .place = at(0, 48, 105, 13),
-         .caption = "Параметры",
+         .caption = Text::argumentsLabel,
          .style = labelStyle},
         {.name = "Edit4", .control = Edit4, .place = at(80, 64, 225, 21), .tab = 8},
         {.name = "Label2",
          .control = Label2,
          .place = at(0, 88, 105, 13),
-         .caption = "Рабочая директория",
+         .caption = Text::workingFolderLabel,
          .style = labelStyle},
         {.name = "Edit2", .control = Edit2, .place = at(80, 102, 225, 21), .tab = 1},
         {.name = "BitBtn4",
@@ -65,7 +64,7 @@ bool TForm4::create(HWND owner) {
         {.name = "Label3",
          .control = Label3,
          .place = at(0, 128, 105, 13),
-         .caption = "Файл иконки",
+         .caption = Text::iconFileLabel,
          .style = labelStyle},
         {.name = "Edit3",
          .control = Edit3,
@@ -81,20 +80,20 @@ bool TForm4::create(HWND owner) {
         {.name = "Label4",
          .control = Label4,
          .place = at(0, 173, 105, 15),
-         .caption = "Иконка",
+         .caption = Text::iconLabel,
          .style = labelStyle},
         {.name = "Image1", .control = Image1, .place = at(40, 192, 64, 64)},
         {.name = "BitBtn1",
          .control = BitBtn1,
          .place = at(120, 232, 75, 25),
-         .caption = "Сохранить",
+         .caption = Text::save,
          .event = [this] { BitBtn1Click(); },
          .tab = 3,
          .glyph = saveGlyph_.get()},
         {.name = "BitBtn2",
          .control = BitBtn2,
          .place = at(216, 232, 75, 25),
-         .caption = "Закрыть",
+         .caption = Text::close,
          .event = [this] { BitBtn2Click(); },
          .tab = 4,
          .glyph = closeGlyph_.get()},

@@ -14,9 +14,6 @@ constexpr UINT_PTR timer1 = 1;
 constexpr UINT timer1Interval = 100;
 
 constexpr const char* hookFile = "hook_dll\\hook_dll.dll";
-constexpr const char* hookNotLoaded =
-    "Произошла ошибка, программа не будет вызыватся при нажатии клавиши Windows";
-constexpr const char* hookNotUnloaded = "Произошла ошибка, при выгрузки модуля";
 
 win32::UniqueFont fontOf(const wchar_t* face, int pixels) {
     return win32::UniqueFont(CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
@@ -31,8 +28,7 @@ Rect at(int left, int top, int width, int height) {
 } // namespace
 
 TForm1::TForm1(KeyboardApplication& application, Win32Shell& shell, HWND applicationWindow)
-    : OpenFile(L"Exe, Link, Icon(*.exe; *.lnk; *.ico)|*.exe; *.lnk; *.ico|Dll file(*.dll)|*.dll|All "
-               L"files(*.*)|*.*",
+    : OpenFile(Text::programFileFilter,
                // ofEnableIncludeNotify asks the dialog to report each item to a hook procedure;
                // without a hook it has no effect, so it is left out.
                OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER),
@@ -119,7 +115,8 @@ void TForm1::createPanel() {
     SpeedButton1.create(Panel1.handle(), at(656, 2, 17, 16));
     SpeedButton2.create(Panel1.handle(), at(632, 2, 16, 16));
     SpeedButton3.create(Panel1.handle(), at(608, 2, 16, 16));
-    Label2.create(Panel1.handle(), at(5, 4, 56, 13), L"Загрузка...", win32::Label::Alignment::left);
+    Label2.create(Panel1.handle(), at(5, 4, 56, 13), win32::toWide(uiText(Text::loading)),
+                  win32::Label::Alignment::left);
     ProgressBar1.create(Panel1.handle(), at(56, 2, 535, 16));
     ProgressBar1.setPosition(5);
     Label2.setFont(formFont_.get());
@@ -136,21 +133,21 @@ std::string TForm1::productLine() {
 }
 
 void TForm1::connectStatusAndDragging() {
-    const auto status = [this](const char* text) { return [this, text](Point) { ShowStatus(text); }; };
+    const auto status = [this](Text text) { return [this, text](Point) { ShowStatus(text); }; };
     const auto product = [this](auto...) { ShowStatus(productLine()); };
     ToolBar1.onMouseMove = product;
     Panel1.onMouseMove = product;
     Label1.mouse.onMouseMove = product;
     Label2.mouse.onMouseMove = product;
-    progressBar1Mouse_.onMouseMove = status("Процесс загрузки программы");
-    SpeedButton4.mouse.onMouseMove = status("Настройки приложения");
-    SpeedButton5.mouse.onMouseMove = status("Скрывать приложение если не активно");
-    SpeedButton6.mouse.onMouseMove = status("О программе!=)");
-    SpeedButton7.mouse.onMouseMove = status("Помошь!!!");
-    SpeedButton8.mouse.onMouseMove = status("Закрыть приложение");
-    SpeedButton1.mouse.onMouseMove = status("Скрыть панель инструментов");
-    SpeedButton2.mouse.onMouseMove = status("Закрыть прилежение");
-    SpeedButton3.mouse.onMouseMove = status("Спрятать приложение");
+    progressBar1Mouse_.onMouseMove = status(Text::statusProgress);
+    SpeedButton4.mouse.onMouseMove = status(Text::statusSettings);
+    SpeedButton5.mouse.onMouseMove = status(Text::statusHideWhenInactive);
+    SpeedButton6.mouse.onMouseMove = status(Text::statusAbout);
+    SpeedButton7.mouse.onMouseMove = status(Text::statusHelp);
+    SpeedButton8.mouse.onMouseMove = status(Text::statusCloseProgram);
+    SpeedButton1.mouse.onMouseMove = status(Text::statusHideToolBar);
+    SpeedButton2.mouse.onMouseMove = status(Text::statusCloseWindow);
+    SpeedButton3.mouse.onMouseMove = status(Text::statusToTray);
 
     const auto drag = [this](UINT button, Point) { dragByControl(button); };
     ToolBar1.onMouseDown = [this](UINT button) { dragByControl(button); };
@@ -176,17 +173,17 @@ void TForm1::connectStatusAndDragging() {
 void TForm1::buildKeyMenu() {
     using namespace keyMenu;
     win32::MenuItems menu = PopupMenu1.items();
-    win32::MenuItems N1 = menu.appendSubmenu(L"Назначить клавишу");
-    N1.appendItem(Forfile1, L"For file");
-    N1.appendItem(Forfolder1, L"Для папки");
-    menu.appendItem(N3, L"Изменить иконку");
-    menu.appendItem(KeySetting1, L"Настройки клавиши");
+    win32::MenuItems N1 = appendSubmenu(menu, Text::menuAssignKey);
+    appendItem(N1, Forfile1, Text::menuForFile);
+    appendItem(N1, Forfolder1, Text::menuForFolder);
+    appendItem(menu, N3, Text::menuChangeIcon);
+    appendItem(menu, KeySetting1, Text::menuKeySettings);
     menu.appendSeparator();
-    Setapplet1 = menu.appendSubmenu(L"Set applet");
+    Setapplet1 = appendSubmenu(menu, Text::menuSetApplet);
     menu.appendSeparator();
-    menu.appendItem(N2, L"Удалить клавишу");
+    appendItem(menu, N2, Text::menuDeleteKey);
     menu.appendSeparator();
-    menu.appendItem(Abord1, L"Отмена");
+    appendItem(menu, Abord1, Text::menuCancel);
 
     ImageList1.attach(menu.handle(), 0, true, 6); // N1
     ImageList1.attach(N1.handle(), Forfile1, false, 6);
@@ -200,12 +197,33 @@ void TForm1::buildKeyMenu() {
 void TForm1::buildTrayMenu() {
     using namespace trayMenu;
     win32::MenuItems menu = PopupMenu2.items();
-    menu.appendItem(N5, L"Открыть");
-    menu.appendItem(N6, L"Настройки");
-    menu.appendItem(N7, L"Закрыть");
+    appendItem(menu, N5, Text::trayOpen);
+    appendItem(menu, N6, Text::traySettings);
+    appendItem(menu, N7, Text::trayClose);
     ImageList1.attach(menu.handle(), N5, false, 1);
     ImageList1.attach(menu.handle(), N6, false, 4);
     ImageList1.attach(menu.handle(), N7, false, 0);
+}
+
+void TForm1::appendItem(win32::MenuItems menu, UINT id, Text text) {
+    menu.appendItem(id, win32::toWide(uiText(text)));
+    menuTexts_.push_back({menu.handle(), id, false, text});
+}
+
+win32::MenuItems TForm1::appendSubmenu(win32::MenuItems menu, Text text) {
+    const UINT position = UINT(menu.count());
+    const win32::MenuItems submenu = menu.appendSubmenu(win32::toWide(uiText(text)));
+    menuTexts_.push_back({menu.handle(), position, true, text});
+    return submenu;
+}
+
+void TForm1::showTexts() {
+    Label2.setCaption(win32::toWide(uiText(Text::loading)));
+    if (statusText_ != Text::none) ShowStatus(statusText_);
+    for (const MenuText& item : menuTexts_)
+        win32::MenuItems(item.menu).setText(item.item, item.byPosition, win32::toWide(uiText(item.text)));
+    if (tray_.shown()) Trayn(TrayIcon::modify, applicationIcon_.get());
+    if (dialogs.showTexts) dialogs.showTexts();
 }
 
 void TForm1::FormCreate() {
@@ -224,7 +242,7 @@ void TForm1::FormCreate() {
 void TForm1::loadHookComponent() {
     if (!hook_.load(application_.programDir + hookFile)) {
         if (application_.services.keyboard.dialogs)
-            application_.services.keyboard.dialogs->showMessage(hookNotLoaded);
+            application_.services.keyboard.dialogs->showMessage(uiText(Text::hookNotLoaded));
         return;
     }
     hook_.install(handle(), applicationWindow_);
@@ -234,7 +252,7 @@ void TForm1::FormDestroy() {
     KillTimer(handle(), timer1);
     Trayn(TrayIcon::remove, applicationIcon_.get());
     if (!hook_.unload(handle(), applicationWindow_) && application_.services.keyboard.dialogs)
-        application_.services.keyboard.dialogs->showMessage(hookNotUnloaded);
+        application_.services.keyboard.dialogs->showMessage(uiText(Text::hookNotUnloaded));
     application_.shutdownSave();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/win32/win32_shell.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_subclass.h"
+#include "texts/ui_text.h"
 
 #include <functional>
 #include <optional>
@@ -42,6 +43,8 @@ class TForm1 : public win32::Window,
         // dirDialog, opened at a starting folder when one is given: the chosen folder.
         std::function<std::optional<std::string>(const std::optional<std::string>& startFolder)> folder;
         std::function<void(int keyIndex)> keySettings; // Form4, modal
+        // The made dialogs show their texts in the language now in use.
+        std::function<void()> showTexts;
     };
 
     TForm1(KeyboardApplication& application, Win32Shell& shell, HWND applicationWindow);
@@ -58,6 +61,8 @@ class TForm1 : public win32::Window,
     void setProgressRange(int maximum) override;
     // MainWindowControl and KeyboardHost
     void setProgressPosition(int position) override;
+    // MainWindowControl: every window of the program shows its texts in the language now in use.
+    void showTexts() override;
     // SkinColorTarget
     void applySkinColor(Color color, Color fontColor) override;
     // AppletMenu
@@ -69,8 +74,10 @@ class TForm1 : public win32::Window,
     void showKeySettings(int keyIndex) override;
     void dragWindow() override;
 
-    // The status line's text, written only when it changes.
+    // The status line's text, written only when it changes; one of the program's texts follows
+    // the language.
     void ShowStatus(const std::string& text);
+    void ShowStatus(Text text);
     // The program's name and version, as the status line shows them over the window's own parts.
     static std::string productLine();
     // Shell_NotifyIcon: 1 adds the icon, 2 deletes it, 3 modifies it.
@@ -106,6 +113,9 @@ class TForm1 : public win32::Window,
     void paintPictures();
     void buildKeyMenu();
     void buildTrayMenu();
+    // Menu items whose texts follow the language.
+    void appendItem(win32::MenuItems menu, UINT id, Text text);
+    win32::MenuItems appendSubmenu(win32::MenuItems menu, Text text);
     void connectStatusAndDragging();
     void FormCreate();
     void loadHookComponent();
@@ -159,6 +169,14 @@ class TForm1 : public win32::Window,
     // Pointer events of the picture and the progress bar, which are not ours to derive from.
     win32::MouseEvents image1Mouse_, progressBar1Mouse_;
     win32::WindowSubclass image1Watch_, progressBar1Watch_, applicationWindowWatch_;
+    struct MenuText {
+        HMENU menu;
+        UINT item; // a command, or the position of a submenu
+        bool byPosition;
+        Text text;
+    };
+    std::vector<MenuText> menuTexts_;
+    Text statusText_ = Text::none;
     UINT taskbarCreated_ = 0;
     bool toolBarShown_ = true;
 };

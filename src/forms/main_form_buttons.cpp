@@ -1,4 +1,5 @@
 #include "forms/main_form.h"
+#include "texts/ui_text.h"
 
 void TForm1::SpeedButton1Click() {
     application_.visibleToolBar = !application_.visibleToolBar;
@@ -27,7 +28,8 @@ void TForm1::SpeedButton6Click() {
 void TForm1::SpeedButton7Click() {
     std::string folder = application_.programDir;
     if (!folder.empty() && folder.back() == '\\') folder.pop_back();
-    shell_.shellOpen(handle(), folder + "/help.chm", "", folder, SW_SHOW);
+    shell_.shellOpen(handle(), folder + "/" + std::string(helpFileName(currentLanguage())), "", folder,
+                     SW_SHOW);
 }
 
 // SpeedButton8, SpeedButton2 and the tray menu's "Закрыть": closing the main window ends the program.

@@ -126,7 +126,13 @@ void TForm1::menuCommand(UINT id) {
     }
 }
 
+void TForm1::ShowStatus(Text text) {
+    ShowStatus(uiText(text));
+    statusText_ = text;
+}
+
 void TForm1::ShowStatus(const std::string& text) {
+    statusText_ = Text::none;
     const std::wstring caption = win32::toWide(text);
     if (Label1.caption() != caption) Label1.setCaption(caption);
 }

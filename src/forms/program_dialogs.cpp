@@ -12,6 +12,11 @@ void ProgramDialogs::connect() {
         Form2.prepare();
         Form2.showModal();
     };
+    commands.showTexts = [this] {
+        for (win32::Form* form :
+             std::initializer_list<win32::Form*>{&Form2, &AboutFrm, &Form4, &ShowSkinForm, &dirDialog})
+            if (form->handle()) form->showTexts();
+    };
     commands.about = [this] {
         if (!ready(AboutFrm)) return;
         AboutFrm.selectInformationPanel();

@@ -22,8 +22,7 @@ constexpr int folderIcon = 7, binIcon = 5;
 } // namespace
 
 TForm2::TForm2(KeyboardApplication& application)
-    : OpenDialog1(L"Bitmaps and JPEG (*.bmp,*.jpg,*.jpeg)|*.bmp;*.jpeg;*.jpg",
-                  [](const std::string& file) { return decodePictureFile(file); }),
+    : OpenDialog1(Text::pictureFileFilter, [](const std::string& file) { return decodePictureFile(file); }),
       application_(application) {}
 
 bool TForm2::create(HWND owner) {
@@ -34,93 +33,92 @@ bool TForm2::create(HWND owner) {
     deleteGlyph_ = menuIconBitmap(binIcon);
     saveGlyph_ = glyphBitmap(Glyph::confirm, {16, 16});
     closeGlyph_ = glyphBitmap(Glyph::closeSmall, {16, 16});
-    if (!createForm(
-            owner,
-            {L"Настройки", {297, 545}, GetSysColor(COLOR_GRADIENTINACTIVECAPTION), L"MS Sans Serif", 13}))
+    if (!createForm(owner, {Text::settingsCaption,
+                            {297, 545},
+                            GetSysColor(COLOR_GRADIENTINACTIVECAPTION),
+                            L"MS Sans Serif",
+                            13}))
         return false;
     // Labels without a size take the size of their text.
     std::vector<ControlRow> table{
         {.name = "Label1",
          .control = Label1,
          .place = at(0, 0, 297, 19),
-         .caption = "Настройки",
+         .caption = Text::settingsTitle,
          .style = win32::alignCentre | win32::boldText,
          .font = {L"Arial", 16}},
         {.name = "Label10",
          .control = Label10,
          .place = at(0, 32, 217, 17),
-         .caption = "Настройки загрузки",
+         .caption = Text::startupSection,
          .style = win32::alignRight | sectionStyle},
         {.name = "CheckBox1",
          .control = CheckBox1,
          .place = at(8, 56, 209, 17),
-         .caption = "Авто запуск программы при старте Windows",
-         .hint = "Приложение запускается когда загружется операционная система",
+         .caption = Text::autorunBox,
+         .hint = Text::autorunHint,
          .tab = 0},
         {.name = "CheckBox2",
          .control = CheckBox2,
          .place = at(8, 80, 201, 17),
-         .caption = "Исчезать когда не активно",
-         .hint = "Приложение будет прятаться, когда не активно",
+         .caption = Text::hideBox,
+         .hint = Text::hideHint,
          .tab = 1},
         {.name = "Label11",
          .control = Label11,
          .place = at(96, 112, 201, 16),
-         .caption = "Настройки вида",
+         .caption = Text::lookSection,
          .style = sectionStyle},
-        {.name = "Label2", .control = Label2, .place = at(8, 140, 0, 0), .caption = "Скин клавиатуры"},
+        {.name = "Label2", .control = Label2, .place = at(8, 140, 0, 0), .caption = Text::skinLabel},
         {.name = "ComboBox1",
          .control = ComboBox1,
          .place = at(112, 136, 137, 24),
-         .hint = "Скины для клавиатуры",
+         .hint = Text::skinListHint,
          .event = [this] { ComboBox1Change(); },
          .tab = 2},
         {.name = "BitBtn6",
          .control = BitBtn6,
          .place = at(256, 136, 25, 25),
-         .hint = "Создать скин",
+         .hint = Text::newSkinHint,
          .event = [this] { BitBtn6Click(); },
          .tab = 3,
          .glyph = newSkinGlyph_.get()},
-        {.name = "Label6", .control = Label6, .place = at(8, 177, 0, 0), .caption = "Расположение"},
+        {.name = "Label6", .control = Label6, .place = at(8, 177, 0, 0), .caption = Text::skinPlaceLabel},
         {.name = "Edit1",
          .control = Edit1,
          .place = at(112, 172, 135, 24),
          .style = win32::readOnly,
-         .hint = "Расположение скина клавиатуры",
+         .hint = Text::skinPlaceHint,
          .event = [this] { Edit1Change(); },
          .tab = 4},
         {.name = "BitBtn1",
          .control = BitBtn1,
          .place = at(256, 172, 25, 25),
-         .hint = "Открыть новый скин клавиатуры",
+         .hint = Text::openSkinHint,
          .event = [this] { BitBtn1Click(); },
          .tab = 5,
          .glyph = openGlyph_.get()},
-        {.name = "Label13", .control = Label13, .place = at(8, 208, 0, 0), .caption = "Загруженный скин..?"},
+        {.name = "Label13", .control = Label13, .place = at(8, 208, 0, 0), .caption = Text::loadedSkinLabel},
         {.name = "Image2",
          .control = Image2,
          .place = at(88, 208, 193, 65),
-         .hint = "Выбере скин",
+         .hint = Text::skinPreviewHint,
          .event = [this] { Image2Click(); }},
-        {.name = "Label9",
-         .control = Label9,
-         .place = at(8, 277, 0, 0),
-         .caption = "Установление цвета надписи"},
-        {.name = "Label14", .control = Label14, .place = at(144, 296, 0, 0), .caption = "Цвет текста"},
+        {.name = "Label9", .control = Label9, .place = at(8, 277, 0, 0), .caption = Text::labelColorsLabel},
+        {.name = "Label14", .control = Label14, .place = at(144, 296, 0, 0), .caption = Text::textColorLabel},
         {.name = "BitBtn7",
          .control = BitBtn7,
          .place = at(261, 291, 25, 25),
-         .hint = "Установить цвет текста",
+         .hint = Text::textColorHint,
          .event = [this] { BitBtn7Click(); },
          .tab = 6,
          .glyph = textColorGlyph_.get()},
         {.name = "Panel1",
          .control = Panel1,
          .place = at(8, 312, 129, 25),
-         .caption = "Это текст =)",
-         .hint = "Пример текста"},
-        {.name = "Label15", .control = Label15, .place = at(144, 328, 0, 0), .caption = "Цвет фона"},
+         .caption = Text::sampleText,
+         .hint = Text::sampleHint},
+        {.name = "Label15", .control = Label15, .place = at(144, 328, 0, 0), .caption = Text::backColorLabel},
         {.name = "BitBtn2",
          .control = BitBtn2,
          .place = at(261, 328, 25, 25),
@@ -130,46 +128,44 @@ bool TForm2::create(HWND owner) {
         {.name = "Label12",
          .control = Label12,
          .place = at(0, 352, 177, 16),
-         .caption = "Рабочее настройки",
+         .caption = Text::workSection,
          .style = win32::alignRight | sectionStyle},
-        {.name = "Label7",
-         .control = Label7,
-         .place = at(7, 382, 0, 0),
-         .caption = "Время до старта программы"},
+        {.name = "Label7", .control = Label7, .place = at(7, 382, 0, 0), .caption = Text::holdTimeLabel},
         {.name = "SpinEdit1", .control = SpinEdit1, .place = at(192, 376, 57, 26), .tab = 8},
-        {.name = "Label8", .control = Label8, .place = at(256, 384, 0, 0), .caption = "мс"},
-        {.name = "Label4", .control = Label4, .place = at(8, 414, 0, 0), .caption = "Созданные клавиши: "},
-        {.name = "Label5", .control = Label5, .place = at(151, 414, 0, 0), .caption = "0"},
+        {.name = "Label8", .control = Label8, .place = at(256, 384, 0, 0), .caption = Text::milliseconds},
+        {.name = "Label4", .control = Label4, .place = at(8, 414, 0, 0), .caption = Text::boundKeysLabel},
+        {.name = "Label5", .control = Label5, .place = at(151, 414, 0, 0), .caption = Caption::value("0")},
         {.name = "BitBtn5",
          .control = BitBtn5,
          .place = at(168, 409, 121, 25),
-         .caption = "Удалить все клавиши",
-         .hint = "Удалить все клавиши с клавиатуры",
+         .caption = Text::deleteAllKeys,
+         .hint = Text::deleteAllKeysHint,
          .event = [this] { BitBtn5Click(); },
          .tab = 9,
          .glyph = deleteGlyph_.get()},
-        {.name = "Label3",
-         .control = Label3,
-         .place = at(8, 444, 0, 0),
-         .caption = "Клавиатура показываеть по нажанию..."},
-        {.name = "Image1",
-         .control = Image1,
-         .place = at(232, 466, 41, 41),
-         .hint = "Нажмите на этой клавиши и клавиатура активируется"},
+        {.name = "Label3", .control = Label3, .place = at(8, 444, 0, 0), .caption = Text::callUpKeyLabel},
+        {.name = "Image1", .control = Image1, .place = at(232, 466, 41, 41), .hint = Text::callUpKeyHint},
         {.name = "BitBtn4",
          .control = BitBtn4,
          .place = at(104, 512, 81, 25),
-         .caption = "Сохранить",
+         .caption = Text::save,
          .event = [this] { BitBtn4Click(); },
          .tab = 10,
          .glyph = saveGlyph_.get()},
         {.name = "BitBtn3",
          .control = BitBtn3,
          .place = at(200, 512, 81, 25),
-         .caption = "Закрыть",
+         .caption = Text::close,
          .event = [this] { BitBtn3Click(); },
          .tab = 11,
          .glyph = closeGlyph_.get()},
+        // Beside the designed controls, in the room left of the Windows key's picture; last in
+        // the tab order so the designed order stays as it was.
+        {.name = "LanguageLabel",
+         .control = LanguageLabel,
+         .place = at(8, 476, 0, 0),
+         .caption = Text::languageLabel},
+        {.name = "LanguageBox", .control = LanguageBox, .place = at(112, 472, 105, 24), .tab = 12},
     };
     if (!createControls(std::move(table))) return false;
     Label1.setColors(GetSysColor(COLOR_GRADIENTACTIVECAPTION), white);
@@ -181,6 +177,7 @@ bool TForm2::create(HWND owner) {
     SpinEdit1.setRange(minimumHoldTime, maximumHoldTime);
     SpinEdit1.setStep(holdTimeStep);
     SpinEdit1.setValue(1000);
+    LanguageBox.setItems({uiText(Text::russianLanguage), uiText(Text::englishLanguage)});
     setDefaultButton(BitBtn4);
     return true;
 }
@@ -198,6 +195,7 @@ void TForm2::prepare() {
     showSample();
     ComboBox1.setItems(fill.skinTitles);
     ComboBox1.select(fill.selectedSkin);
+    LanguageBox.select(fill.language == Language::english ? 1 : 0);
     showWindowsKey();
 }
 
@@ -224,6 +222,7 @@ void TForm2::BitBtn4Click() {
     choice.backColor = backColor_;
     choice.picturePath = Edit1.value();
     choice.skinTitle = ComboBox1.selectedText();
+    choice.language = LanguageBox.selectedIndex() == 1 ? Language::english : Language::russian;
     // A settings file that cannot be written keeps the dialog open with the user's choices.
     if (saveSettingsDialog(application_, choice)) close();
 }
@@ -250,7 +249,7 @@ void TForm2::Edit1Change() {
     const std::string path = Edit1.value();
     if (!fileExists(path)) return;
     const auto picture = decodePictureFile(path);
-    if (!picture) throw std::runtime_error("Не удалось прочитать картинку " + path);
+    if (!picture) throw std::runtime_error(uiText(Text::pictureUnreadable, path));
     Image2.show(*picture, win32::Picture::Fit::stretched);
 }
 
@@ -273,11 +272,12 @@ void TForm2::BitBtn2Click() {
 void TForm2::BitBtn6Click() {
     const auto picture = OpenDialog1.execute(handle());
     if (!picture) return;
+    const std::string unnamed = uiText(Text::unnamedSkin);
     const std::string title =
-        win32::inputQuery(handle(), "Введите название темы", "Название темы", "No_name").value_or("No_name");
+        win32::inputQuery(handle(), Text::skinTitleCaption, Text::skinTitlePrompt, unnamed).value_or(unnamed);
     if (!addSkin(application_, *picture, title)) {
         if (application_.services.keyboard.dialogs)
-            application_.services.keyboard.dialogs->showMessage("Извините это скин уже существует");
+            application_.services.keyboard.dialogs->showMessage(uiText(Text::skinExists));
         return;
     }
     Edit1.setValue(*picture);

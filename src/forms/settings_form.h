@@ -56,6 +56,8 @@ class TForm2 : public win32::Form {
     win32::StaticLabel Label3;
     win32::Picture Image1;
     win32::PushButton BitBtn4, BitBtn3;
+    win32::StaticLabel LanguageLabel;
+    win32::DropDownList LanguageBox;
     win32::OpenPictureDialog OpenDialog1;
     win32::ColorDialog ColorDialog1, ColorDialog2;
 

@@ -4,7 +4,6 @@
 #include "keyboard/picture_file.h"
 #include "platform/file_system.h"
 #include "platform/win32/client_size.h"
-#include "platform/win32/wide_text.h"
 
 #include <stdexcept>
 
@@ -14,11 +13,10 @@ using win32::ControlRow;
 namespace {
 
 Bitmap loadPicture(const std::string& path) {
-    if (path.empty()) throw std::runtime_error("No picture file is given");
-    if (!fileExists(path)) throw std::runtime_error("Cannot open the picture file \"" + path + "\"");
+    if (path.empty()) throw std::runtime_error(uiText(Text::noPictureGiven));
+    if (!fileExists(path)) throw std::runtime_error(uiText(Text::pictureNotFound, path));
     auto picture = decodePictureFile(path);
-    if (!picture || picture->empty())
-        throw std::runtime_error("\"" + path + "\" is not a BMP or JPEG picture");
+    if (!picture || picture->empty()) throw std::runtime_error(uiText(Text::notAPicture, path));
     return std::move(*picture);
 }
 
@@ -26,8 +24,7 @@ Bitmap loadPicture(const std::string& path) {
 
 bool TShowSkinForm::create(HWND owner) {
     const Size designed{862, 466};
-    if (!createForm(owner, {win32::toWide("Больше скинов на " + web_site::home), designed,
-                            GetSysColor(COLOR_BTNFACE)}))
+    if (!createForm(owner, {{Text::moreSkinsAt, web_site::home}, designed, GetSysColor(COLOR_BTNFACE)}))
         return false;
     std::vector<ControlRow> table{
         {.name = "ScrollBox1", .control = ScrollBox1, .place = at(0, 0, designed.width, designed.height)},

@@ -1,15 +1,12 @@
 #include "forms/tray_icon.h"
 
+#include "platform/win32/wide_text.h"
+#include "texts/ui_text.h"
+
 #include <shellapi.h>
 
 #include <cwchar>
 #include <iterator>
-
-namespace {
-
-constexpr const wchar_t* tip = L"Клавиатура для иконок";
-
-} // namespace
 
 void TrayIcon::apply(int kind, HICON icon) {
     DWORD command;
@@ -33,7 +30,7 @@ void TrayIcon::apply(int kind, HICON icon) {
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     data.uCallbackMessage = callbackMessage;
     data.hIcon = icon;
-    std::wcsncpy(data.szTip, tip, std::size(data.szTip) - 1);
+    std::wcsncpy(data.szTip, win32::toWide(uiText(Text::trayTip)).c_str(), std::size(data.szTip) - 1);
     // The result is not reported; it only tells whether an icon is there now.
     const bool done = Shell_NotifyIconW(command, &data) != FALSE;
     if (kind == add) shown_ = shown_ || done;

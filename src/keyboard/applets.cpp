@@ -1,5 +1,6 @@
 #include "keyboard/clavant.h"
 #include "platform/ini_file.h"
+#include "texts/ui_text.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ void Clavant::loadApplets() {
     for (int n = 1; n <= appletCount; ++n) {
         const std::string section = "applet" + std::to_string(n);
         Applet& applet = applets[std::size_t(n - 1)];
-        applet.title = file.readString(section, "title", "Unknow program");
+        applet.title = file.readString(section, "title", uiText(Text::unnamedApplet));
         applet.iconSource = file.readString(section, "FileImageKey", programDir + "icons/computadora.ico");
         applet.target = file.readString(section, "FileExeName", "");
         applet.workDir = file.readString(section, "FileExeDefDir", "");

@@ -1,10 +1,5 @@
 #include "keyboard/clavant.h"
-
-namespace {
-
-constexpr const char* bindFirst = "Сначало необходимо создать клавиши";
-
-} // namespace
+#include "texts/ui_text.h"
 
 std::uint32_t Clavant::now() const {
     return services.clock ? services.clock->tickCount() : 0;
@@ -194,7 +189,7 @@ void Clavant::changeIcon(int x, int y) {
     if (hit < 0) return;
     const HotKey& key = *keys[std::size_t(hit)];
     if (key.target.empty()) {
-        if (services.dialogs) services.dialogs->showMessage(bindFirst);
+        if (services.dialogs) services.dialogs->showMessage(uiText(Text::bindKeyFirst));
         return;
     }
     const auto keysOfGroup = group(key.code);
@@ -210,7 +205,7 @@ void Clavant::keySettings(int x, int y) {
     const int hit = hitKey(x, y);
     if (hit < 0 || keys[std::size_t(hit)]->code == 0) return;
     if (keys[std::size_t(hit)]->target.empty()) {
-        if (services.dialogs) services.dialogs->showMessage(bindFirst);
+        if (services.dialogs) services.dialogs->showMessage(uiText(Text::bindKeyFirst));
         return;
     }
     if (services.host) services.host->showKeySettings(hit);

@@ -4,6 +4,7 @@
 #include "keyboard/picture_file.h"
 #include "keyboard/skin_fit.h"
 #include "platform/image_decoder.h"
+#include "texts/ui_text.h"
 
 #include <new>
 
@@ -33,12 +34,12 @@ bool Clavant::loadSkin(const std::string& file) {
 bool Clavant::loadDefaultSkin() {
     skinFile.clear();
     skin = builtInSkin();
-    if (services.dialogs) services.dialogs->showMessage("Загружен скин по умолчанию");
+    if (services.dialogs) services.dialogs->showMessage(uiText(Text::defaultSkinLoaded));
     return true;
 }
 
 void Clavant::fallBackToBuiltInSkin() {
-    if (services.dialogs) services.dialogs->showMessage("Ошибка загрузки скина");
+    if (services.dialogs) services.dialogs->showMessage(uiText(Text::skinNotLoaded));
     loadDefaultSkin();
 }
 

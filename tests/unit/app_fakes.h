@@ -14,6 +14,7 @@ class FakeMainWindow : public MainWindowControl {
     Rect askedNear{};
     bool toolBar = true;
     int progressMax = -1, progress = -1;
+    int textsShown = 0;
 
     Point position() override { return at; }
     void moveTo(Point topLeft) override { at = topLeft; }
@@ -29,6 +30,7 @@ class FakeMainWindow : public MainWindowControl {
     }
     void setProgressRange(int maximum) override { progressMax = maximum; }
     void setProgressPosition(int position) override { progress = position; }
+    void showTexts() override { ++textsShown; }
 };
 
 class FakeDesktop : public DesktopSession {

@@ -132,7 +132,7 @@ TEST_F(ApplicationTest, SaveWritesTheApplicationKeysAndLeavesOtherSectionsAlone)
         << text;
     EXPECT_NE(text.find("[Setting]\r\nhiddenFromTaskBar=1\r\nhiddenWhereNotAct=1\r\ninAutoRun=1\r\n"
                         "ShowMenuPanel=1\r\nTimeExe=1000\r\nCountSkin=0\r\nVisibleToolBar=1\r\n"
-                        "ColorLabel=0\r\nBackgroundColorLabel=16777215\r\n"),
+                        "ColorLabel=0\r\nBackgroundColorLabel=16777215\r\nLanguage=ru\r\n"),
               std::string::npos)
         << text;
 }
@@ -235,4 +235,38 @@ TEST_F(ApplicationTest, CatalogueMergesTheSettingsFileAndTheDescriptionFiles) {
     again.initialise(&picture, 681, 201);
     EXPECT_EQ(again.skinTitles, app.skinTitles);
     EXPECT_EQ(again.skinFiles, app.skinFiles);
+}
+
+// The language is read leniently, applied to every window only when it changes, and kept.
+TEST_F(ApplicationTest, LanguageSettingIsReadAppliedAndWritten) {
+    const struct {
+        const char* settings;
+        Language expected;
+    } cases[] = {
+        {"", Language::russian},
+        {"[Setting]\r\nLanguage=en\r\n", Language::english},
+        {"[Setting]\r\nLanguage=EN\r\n", Language::english},
+        {"[setting]\r\nlanguage=En\r\n", Language::english},
+        {"[Setting]\r\nLanguage=ru\r\n", Language::russian},
+        {"[Setting]\r\nLanguage=de\r\n", Language::russian},
+        {"[Setting]\r\nLanguage=english\r\n", Language::russian},
+        {"[Setting]\r\nLanguage=\r\n", Language::russian},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        setLanguage(Language::russian);
+        window.textsShown = 0;
+        writeSettings(c.settings);
+        start();
+        EXPECT_EQ(app.language, c.expected);
+        EXPECT_EQ(currentLanguage(), c.expected);
+        // Russian is what the windows are made in: only a change is shown again.
+        EXPECT_EQ(window.textsShown, c.expected == Language::english ? 1 : 0);
+        app.applySettings();
+        EXPECT_EQ(window.textsShown, c.expected == Language::english ? 1 : 0);
+        app.shutdownSave();
+        EXPECT_EQ(IniFile((folder / "setting.ini").string()).readString("Setting", "Language", ""),
+                  c.expected == Language::english ? "en" : "ru");
+    }
+    setLanguage(Language::russian);
 }

@@ -47,7 +47,8 @@ class SettingsDialogTest : public ::testing::Test {
     SettingsDialogChoice unchanged() const {
         const SettingsDialogFill fill = prepareSettingsDialog(app);
         return {false,          fill.autorun,   fill.hideWhenInactive, fill.holdTime,
-                fill.textColor, fill.backColor, fill.picturePath,      ""};
+                fill.textColor, fill.backColor, fill.picturePath,      "",
+                fill.language};
     }
 };
 
@@ -203,3 +204,22 @@ TEST_F(SettingsDialogTest, ASkinIsAddedOnceByPictureAndByTitle) {
 }
 
 } // namespace
+
+TEST_F(SettingsDialogTest, SavingAnotherLanguageSwitchesEveryWindowAtOnceAndKeepsIt) {
+    EXPECT_EQ(prepareSettingsDialog(app).language, Language::russian);
+    SettingsDialogChoice choice = unchanged();
+    choice.language = Language::english;
+    ASSERT_TRUE(saveSettingsDialog(app, choice));
+    EXPECT_EQ(currentLanguage(), Language::english);
+    EXPECT_EQ(window.textsShown, 1);
+    EXPECT_EQ(settingsFile().readString("Setting", "Language", ""), "en");
+    EXPECT_EQ(prepareSettingsDialog(app).language, Language::english);
+
+    ASSERT_TRUE(saveSettingsDialog(app, unchanged()));
+    EXPECT_EQ(window.textsShown, 1) << "an unchanged language redraws no texts";
+    choice.language = Language::russian;
+    ASSERT_TRUE(saveSettingsDialog(app, choice));
+    EXPECT_EQ(currentLanguage(), Language::russian);
+    EXPECT_EQ(window.textsShown, 2);
+    EXPECT_EQ(settingsFile().readString("Setting", "Language", ""), "ru");
+}

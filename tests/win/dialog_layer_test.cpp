@@ -22,18 +22,18 @@ using win32::at;
 class SampleForm : public win32::Form {
   public:
     bool create(HWND owner) {
-        if (!createForm(owner, {L"Образец", {300, 200}, RGB(200, 220, 240)})) return false;
+        if (!createForm(owner, {Caption::value("Образец"), {300, 200}, RGB(200, 220, 240)})) return false;
         if (!createControls({
                 {.name = "Label1",
                  .control = Label1,
                  .place = at(8, 8, 120, 13),
-                 .caption = "Метка",
-                 .hint = "Подсказка метки"},
+                 .caption = Caption::value("Метка"),
+                 .hint = Caption::value("Подсказка метки")},
                 {.name = "Edit1", .control = Edit1, .place = at(8, 24, 120, 21), .tab = 0},
                 {.name = "CheckBox1",
                  .control = CheckBox1,
                  .place = at(8, 50, 120, 17),
-                 .caption = "Флажок",
+                 .caption = Caption::value("Флажок"),
                  .event = [this] { ++checks; },
                  .tab = 1},
                 {.name = "ComboBox1",
@@ -45,13 +45,13 @@ class SampleForm : public win32::Form {
                 {.name = "Button1",
                  .control = Button1,
                  .place = at(140, 160, 75, 25),
-                 .caption = "Да",
+                 .caption = Caption::value("Да"),
                  .event = [this] { ++yes; },
                  .tab = 4},
                 {.name = "Button2",
                  .control = Button2,
                  .place = at(220, 160, 75, 25),
-                 .caption = "Сбой",
+                 .caption = Caption::value("Сбой"),
                  .event = [this] { failingHandler(); },
                  .tab = 5},
             }))

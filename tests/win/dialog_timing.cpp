@@ -68,7 +68,7 @@ class PaintedStop {
 // A form without controls, of the key settings dialog's size.
 class EmptyForm : public win32::Form {
   public:
-    bool create(HWND owner) { return createForm(owner, {L"Пусто", {357, 267}}); }
+    bool create(HWND owner) { return createForm(owner, {Caption::value("Пусто"), {357, 267}}); }
 };
 
 // The main window's part: the dispatcher asks it to show the dialog for a key.

@@ -55,7 +55,8 @@ TEST(OpenFileDialog, GivesTheChosenPathAndOpensWhereTheUserLeftIt) {
     TempFolder folder;
     std::filesystem::create_directory(folder.path() / pathOf("программы"));
     const std::string chosen = folder.write("программы\\блокнот.exe", "");
-    win32::OpenFileDialog dialog(L"Exe(*.exe)|*.exe|All files(*.*)|*.*", OFN_HIDEREADONLY | OFN_EXPLORER);
+    win32::OpenFileDialog dialog(Caption::value("Exe(*.exe)|*.exe|All files(*.*)|*.*"),
+                                 OFN_HIDEREADONLY | OFN_EXPLORER);
 
     std::thread choose = user([&](HWND d) {
         SendMessageW(d, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(win32::toWide(chosen).c_str()));

@@ -164,9 +164,11 @@ TEST(FormTables, EveryControlIsWhereItsDesignPutsIt) {
                 {"Image1", at(232, 466, 41, 41), L""},
                 {"BitBtn4", at(104, 512, 81, 25), L"Сохранить"},
                 {"BitBtn3", at(200, 512, 81, 25), L"Закрыть"},
+                {"LanguageLabel", at(8, 476, 0, 0), L"Язык / Language"},
+                {"LanguageBox", at(112, 472, 105, 24), L""},
             },
             {"CheckBox1", "CheckBox2", "ComboBox1", "BitBtn6", "Edit1", "BitBtn1", "BitBtn7", "BitBtn2",
-             "SpinEdit1", "BitBtn5", "BitBtn4", "BitBtn3"});
+             "SpinEdit1", "BitBtn5", "BitBtn4", "BitBtn3", "LanguageBox"});
     }
     {
         SCOPED_TRACE("Form4");

@@ -48,6 +48,8 @@ class Control {
     // Every control's text as the system holds it, so tests and screen readers see it.
     std::wstring text() const;
     void setText(const std::wstring& text);
+    // A new caption from the form's table, in another language.
+    virtual void setCaption(const std::wstring& text) { setText(text); }
 
     // Shown or hidden on its own; a control on a hidden form still counts as shown here.
     void setVisible(bool visible);

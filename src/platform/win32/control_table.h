@@ -2,6 +2,7 @@
 
 #include "platform/geometry.h"
 #include "platform/win32/control.h"
+#include "texts/ui_text.h"
 
 #include <windows.h>
 
@@ -31,14 +32,14 @@ struct FontSpec {
     int pixels = 0;
 };
 
-// One control of a form as the form's design lists it. Texts are UTF-8.
+// One control of a form as the form's design lists it.
 struct ControlRow {
     const char* name;
     Control& control;
     Rect place; // client pixels of the parent
-    std::string caption = {};
+    Caption caption = {};
     unsigned style = plainStyle;
-    std::string hint = {};
+    Caption hint = {};
     std::function<void()> event = {};
     // Place in the tab order, from 0; noTab for controls the Tab key passes over.
     int tab = noTab;

@@ -18,16 +18,17 @@ std::wstring dialogFilter(std::wstring_view barSeparated) {
     return list;
 }
 
-OpenFileDialog::OpenFileDialog(std::wstring_view filter, DWORD options)
-    : filter_(dialogFilter(filter)), options_(options) {}
+OpenFileDialog::OpenFileDialog(Caption filter, DWORD options)
+    : filter_(std::move(filter)), options_(options) {}
 
 std::optional<std::string> OpenFileDialog::execute(HWND owner) {
     // Room for the longest path Windows knows, not MAX_PATH.
     std::vector<wchar_t> file(32768, L'\0');
+    const std::wstring filter = dialogFilter(toWide(filter_.shown()));
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filter_.c_str();
+    dialog.lpstrFilter = filter.c_str();
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = DWORD(file.size());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/ui_text.h"
+
 #include <windows.h>
 
 #include <optional>
@@ -16,13 +18,14 @@ std::wstring dialogFilter(std::wstring_view barSeparated);
 // the folder the user chose from last time. It leaves the process's current folder alone.
 class OpenFileDialog {
   public:
-    OpenFileDialog(std::wstring_view filter, DWORD options);
+    // The filter as dialogFilter takes it, in the language in use when the dialog opens.
+    OpenFileDialog(Caption filter, DWORD options);
 
     // The chosen file's full path (UTF-8), or nullopt when the user cancels.
     std::optional<std::string> execute(HWND owner);
 
   private:
-    std::wstring filter_;
+    Caption filter_;
     DWORD options_;
 };
 

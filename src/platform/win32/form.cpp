@@ -1,5 +1,7 @@
 #include "platform/win32/form.h"
 
+#include "texts/ui_text.h"
+
 #include "platform/win32/message_dialogs.h"
 #include "platform/win32/wide_text.h"
 
@@ -65,6 +67,7 @@ void showErrorBox(HWND owner, const std::string& text) {
 }
 
 bool Form::createForm(HWND owner, const Look& look) {
+    caption_ = look.caption;
     background_ = look.background;
     backgroundBrush_.reset(CreateSolidBrush(look.background));
     fontFace_ = look.fontFace;
@@ -75,7 +78,7 @@ bool Form::createForm(HWND owner, const Look& look) {
     // A fixed dialog frame: no sizing border, no minimise or maximise box.
     c.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     c.exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-    c.title = look.caption;
+    c.title = toWide(look.caption.shown());
     c.place = {0, 0, look.client.width, look.client.height};
     c.clientPlace = true;
     c.parent = owner;
@@ -95,7 +98,7 @@ bool Form::createControls(std::vector<ControlRow> table) {
         ControlSetup setup;
         setup.parent = row->parent ? row->parent->window() : handle();
         setup.place = row->place;
-        setup.caption = toWide(row->caption);
+        setup.caption = toWide(row->caption.shown());
         setup.style = row->style;
         setup.font = fontFor(*row);
         setup.glyph = row->glyph;
@@ -103,9 +106,21 @@ bool Form::createControls(std::vector<ControlRow> table) {
         setup.id = id++;
         if (!row->control.create(setup)) return false;
         if (row->event) row->control.onEvent = [this, event = row->event] { guarded(event); };
-        if (!row->hint.empty()) hints_.add(setup.parent, row->control.window(), row->hint);
+        if (!row->hint.empty()) hints_.add(setup.parent, row->control.window(), row->hint.shown());
     }
     return true;
+}
+
+void Form::showTexts() {
+    SetWindowTextW(handle(), toWide(caption_.shown()).c_str());
+    for (const ControlRow& row : table_) {
+        if (row.caption.translated()) row.control.setCaption(toWide(row.caption.shown()));
+        if (row.hint.translated()) {
+            const HWND parent = row.parent ? row.parent->window() : handle();
+            hints_.setText(parent, row.control.window(), row.hint.shown());
+        }
+    }
+    textsChanged();
 }
 
 HFONT Form::fontFor(const ControlRow& row) {
@@ -125,7 +140,7 @@ void Form::guarded(const std::function<void()>& handler) {
     } catch (const std::exception& error) {
         showErrorBox(handle(), error.what());
     } catch (...) {
-        showErrorBox(handle(), "Unknown error");
+        showErrorBox(handle(), uiText(Text::unknownError));
     }
 }
 

@@ -19,7 +19,7 @@ namespace win32 {
 class Form : public Window {
   public:
     struct Look {
-        std::wstring caption;
+        Caption caption;
         Size client;
         COLORREF background = GetSysColor(COLOR_BTNFACE);
         const wchar_t* fontFace = L"MS Sans Serif";
@@ -40,6 +40,9 @@ class Form : public Window {
     // and the handler ends there.
     void guarded(const std::function<void()>& handler);
 
+    // Shows the texts of the caption, the table and the hints again, in the language now in use.
+    void showTexts();
+
     const std::vector<ControlRow>& controlTable() const { return table_; }
     const ToolTips& hints() const { return hints_; }
     COLORREF background() const { return background_; }
@@ -54,6 +57,8 @@ class Form : public Window {
 
     // Each time the form becomes the active window, which includes every show.
     virtual void FormActivate() {}
+    // After showTexts, for the texts a form shows beyond its table.
+    virtual void textsChanged() {}
     // Escape and the close box: the form closes.
     virtual void FormClose() { close(); }
 
@@ -67,6 +72,7 @@ class Form : public Window {
     // The font a row's text is drawn in, made once for every form of its look.
     HFONT fontFor(const ControlRow& row);
 
+    Caption caption_;
     UniqueBrush backgroundBrush_;
     COLORREF background_ = 0;
     const wchar_t* fontFace_ = nullptr;

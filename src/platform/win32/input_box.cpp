@@ -4,7 +4,6 @@
 #include "platform/win32/form.h"
 #include "platform/win32/push_button.h"
 #include "platform/win32/static_label.h"
-#include "platform/win32/wide_text.h"
 
 namespace win32 {
 
@@ -12,21 +11,21 @@ namespace {
 
 class InputBox : public Form {
   public:
-    bool create(HWND owner, const std::string& caption, const std::string& prompt) {
-        if (!createForm(owner, {toWide(caption), {300, 92}})) return false;
+    bool create(HWND owner, Text caption, Text prompt) {
+        if (!createForm(owner, {caption, {300, 92}})) return false;
         if (!createControls({
                 {.name = "Prompt", .control = prompt_, .place = at(8, 8, 284, 16), .caption = prompt},
                 {.name = "Edit", .control = edit_, .place = at(8, 26, 284, 21), .tab = 0},
                 {.name = "OK",
                  .control = ok_,
                  .place = at(136, 58, 75, 25),
-                 .caption = "OK",
+                 .caption = Text::ok,
                  .event = [this] { confirm(); },
                  .tab = 1},
                 {.name = "Cancel",
                  .control = cancel_,
                  .place = at(217, 58, 75, 25),
-                 .caption = "Отмена",
+                 .caption = Text::cancel,
                  .event = [this] { close(); },
                  .tab = 2},
             }))
@@ -56,8 +55,7 @@ class InputBox : public Form {
 
 } // namespace
 
-std::optional<std::string> inputQuery(HWND owner, const std::string& caption, const std::string& prompt,
-                                      const std::string& preset) {
+std::optional<std::string> inputQuery(HWND owner, Text caption, Text prompt, const std::string& preset) {
     InputBox box;
     if (!box.create(owner, caption, prompt)) return std::nullopt;
     return box.ask(preset);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/ui_text.h"
+
 #include <windows.h>
 
 #include <optional>
@@ -8,8 +10,7 @@
 namespace win32 {
 
 // The text input box: a prompt over an edit box holding a preset text, with OK and Cancel.
-// The text the user confirmed, or nullopt when the box was cancelled. Texts are UTF-8.
-std::optional<std::string> inputQuery(HWND owner, const std::string& caption, const std::string& prompt,
-                                      const std::string& preset);
+// The text the user confirmed (UTF-8), or nullopt when the box was cancelled.
+std::optional<std::string> inputQuery(HWND owner, Text caption, Text prompt, const std::string& preset);
 
 } // namespace win32

@@ -63,18 +63,19 @@ class PreviewTemplate {
 
 } // namespace
 
-OpenPictureDialog::OpenPictureDialog(std::wstring_view filter, Decoder decoder)
-    : filter_(dialogFilter(filter)), decoder_(std::move(decoder)) {}
+OpenPictureDialog::OpenPictureDialog(Caption filter, Decoder decoder)
+    : filter_(std::move(filter)), decoder_(std::move(decoder)) {}
 
 std::optional<std::string> OpenPictureDialog::execute(HWND owner) {
     preview_ = Bitmap();
     const PreviewTemplate preview;
+    const std::wstring filter = dialogFilter(toWide(filter_.shown()));
     std::vector<wchar_t> file(32768, L'\0');
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
     dialog.hInstance = reinterpret_cast<HINSTANCE>(const_cast<DLGTEMPLATE*>(preview.get()));
-    dialog.lpstrFilter = filter_.c_str();
+    dialog.lpstrFilter = filter.c_str();
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = DWORD(file.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/bitmap.h"
+#include "texts/ui_text.h"
 
 #include <windows.h>
 
@@ -19,7 +20,7 @@ class OpenPictureDialog {
     // A picture file decoded, or nullopt when it cannot be.
     using Decoder = std::function<std::optional<Bitmap>(const std::string& file)>;
 
-    OpenPictureDialog(std::wstring_view filter, Decoder decoder);
+    OpenPictureDialog(Caption filter, Decoder decoder);
 
     // The chosen file's full path (UTF-8), or nullopt when the user cancels.
     std::optional<std::string> execute(HWND owner);
@@ -32,7 +33,7 @@ class OpenPictureDialog {
     void selectionChanged(HWND child);
     void drawPreview(const DRAWITEMSTRUCT& item) const;
 
-    std::wstring filter_;
+    Caption filter_;
     Decoder decoder_;
     Bitmap preview_;
 };

@@ -39,7 +39,6 @@ void Panel::setColors(COLORREF background, COLORREF text) {
 void Panel::setCaption(const std::wstring& caption) {
     caption_ = caption;
     if (handle()) SetWindowTextW(handle(), caption.c_str());
-    if (handle()) InvalidateRect(handle(), nullptr, TRUE);
 }
 
 LRESULT Panel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -51,6 +50,11 @@ LRESULT Panel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         SetBkColor(reinterpret_cast<HDC>(wParam), background_);
         brush_.reset(CreateSolidBrush(background_));
         return reinterpret_cast<LRESULT>(brush_.get());
+    case WM_SETTEXT:
+        // Painted here, so a new text must reach the paint too.
+        caption_ = lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"";
+        InvalidateRect(handle(), nullptr, TRUE);
+        return Window::handleMessage(message, wParam, lParam);
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT:

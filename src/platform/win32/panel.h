@@ -19,7 +19,7 @@ class Panel : public Window, public Control {
     bool create(const ControlSetup& setup) override;
     HWND window() const override { return handle(); }
     void setColors(COLORREF background, COLORREF text);
-    void setCaption(const std::wstring& caption);
+    void setCaption(const std::wstring& caption) override;
 
     // Button (WM_LBUTTONDOWN, WM_RBUTTONDOWN or WM_MBUTTONDOWN) pressed on the panel.
     std::function<void(UINT button)> onMouseDown;

@@ -17,6 +17,15 @@ MenuItems MenuItems::appendSubmenu(const std::wstring& caption) {
     return MenuItems(submenu.release());
 }
 
+void MenuItems::setText(UINT item, bool byPosition, const std::wstring& caption) {
+    std::wstring text = caption;
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STRING;
+    info.dwTypeData = text.data();
+    SetMenuItemInfoW(menu_, item, byPosition, &info);
+}
+
 void PopupMenu::show(HWND owner, POINT at) const {
     // Without the foreground the menu would not close when the user clicks elsewhere.
     SetForegroundWindow(owner);

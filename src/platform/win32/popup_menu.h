@@ -16,6 +16,8 @@ class MenuItems {
     void appendSeparator();
     // A new submenu, owned by this menu from now on.
     MenuItems appendSubmenu(const std::wstring& caption);
+    // A new caption for an item: a command, or a position (of a submenu, say).
+    void setText(UINT item, bool byPosition, const std::wstring& caption);
     int count() const { return GetMenuItemCount(menu_); }
 
   private:

@@ -1,5 +1,7 @@
 #include "platform/win32/shell_folder_tree.h"
 
+#include "texts/ui_text.h"
+
 #include "platform/win32/com_ptr.h"
 #include "platform/win32/wide_text.h"
 
@@ -24,7 +26,7 @@ std::string systemMessage(HRESULT result) {
     LocalFree(text);
     while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '))
         message.pop_back();
-    return message.empty() ? "Invalid path" : toUtf8(message);
+    return message.empty() ? uiText(Text::invalidPath) : toUtf8(message);
 }
 
 std::wstring displayNameOf(PCIDLIST_ABSOLUTE item) {

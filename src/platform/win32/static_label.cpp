@@ -15,26 +15,37 @@ DWORD alignmentOf(unsigned style) {
     return SS_LEFT;
 }
 
-// A label placed without a size takes the size of its text, as an auto-sized label does.
-ControlSetup sizedToText(ControlSetup setup) {
-    if (setup.place.width() > 0 && setup.place.height() > 0) return setup;
+// The size a text takes in a font on the screen: its width and the font's line height.
+Size textSize(HFONT font, const std::wstring& text) {
     const HDC screen = GetDC(nullptr);
     SIZE extent{};
     TEXTMETRICW metrics{};
     {
-        const Selection selected(screen, setup.font ? setup.font : GetStockObject(DEFAULT_GUI_FONT));
-        GetTextExtentPoint32W(screen, setup.caption.c_str(), int(setup.caption.size()), &extent);
+        const Selection selected(screen, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+        GetTextExtentPoint32W(screen, text.c_str(), int(text.size()), &extent);
         GetTextMetricsW(screen, &metrics);
     }
     ReleaseDC(nullptr, screen);
-    setup.place.right = setup.place.left + extent.cx;
-    setup.place.bottom = setup.place.top + metrics.tmHeight;
+    return {extent.cx, metrics.tmHeight};
+}
+
+bool placedWithoutSize(const ControlSetup& setup) {
+    return setup.place.width() <= 0 || setup.place.height() <= 0;
+}
+
+// A label placed without a size takes the size of its text, as an auto-sized label does.
+ControlSetup sizedToText(ControlSetup setup) {
+    if (!placedWithoutSize(setup)) return setup;
+    const Size size = textSize(setup.font, setup.caption);
+    setup.place.right = setup.place.left + size.width;
+    setup.place.bottom = setup.place.top + size.height;
     return setup;
 }
 
 } // namespace
 
 bool StaticLabel::create(const ControlSetup& given) {
+    sizedToText_ = placedWithoutSize(given);
     const ControlSetup setup = sizedToText(given);
     // SS_NOTIFY: clicks, and the pointer messages that enter and leave come from them. One line
     // unless asked to wrap: a caption longer than its place ends in an ellipsis instead of
@@ -58,6 +69,15 @@ void StaticLabel::setColors(std::optional<COLORREF> background, COLORREF text) {
 
 void StaticLabel::setTextColor(COLORREF text) {
     text_ = text;
+    InvalidateRect(window(), nullptr, TRUE);
+}
+
+void StaticLabel::setCaption(const std::wstring& text) {
+    setText(text);
+    if (!sizedToText_) return;
+    const Size size = textSize(reinterpret_cast<HFONT>(SendMessageW(window(), WM_GETFONT, 0, 0)), text);
+    SetWindowPos(window(), nullptr, 0, 0, size.width, size.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(window(), nullptr, TRUE);
 }
 

@@ -18,12 +18,16 @@ class StaticLabel : public SystemControl {
     void setTextColor(COLORREF text);
     COLORREF textColor() const { return text_; }
 
+    // A label made to the size of its text takes the size of its new one.
+    void setCaption(const std::wstring& text) override;
+
     std::optional<LRESULT> command(WORD code) override;
     HBRUSH color(HDC dc) override;
 
     PointerWatch pointer;
 
   private:
+    bool sizedToText_ = false;
     std::optional<COLORREF> background_;
     UniqueBrush brush_;
     COLORREF text_ = GetSysColor(COLOR_WINDOWTEXT);

@@ -40,6 +40,14 @@ bool ToolTips::add(HWND owner, HWND tool, const std::string& text) {
     return SendMessageW(window_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)) != FALSE;
 }
 
+void ToolTips::setText(HWND owner, HWND tool, const std::string& text) {
+    if (!window_) return;
+    std::wstring wide = toWide(text);
+    TTTOOLINFOW info = toolInfo(owner, tool);
+    info.lpszText = wide.data();
+    SendMessageW(window_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
+}
+
 std::wstring ToolTips::textOf(HWND owner, HWND tool) const {
     if (!window_) return {};
     std::wstring text(1024, L'\0');

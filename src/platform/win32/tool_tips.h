@@ -15,6 +15,8 @@ class ToolTips {
 
     // Shows text (UTF-8) while the pointer rests on tool, a child of owner.
     bool add(HWND owner, HWND tool, const std::string& text);
+    // A new text for a tool's hint.
+    void setText(HWND owner, HWND tool, const std::string& text);
     // The hint of a tool; empty when it has none.
     std::wstring textOf(HWND owner, HWND tool) const;
     HWND window() const { return window_; }
