@@ -82,6 +82,11 @@ DesktopTest::Settings& DesktopTest::Settings::autorun(bool on) {
     return *this;
 }
 
+DesktopTest::Settings& DesktopTest::Settings::language(std::string value) {
+    language_ = std::move(value);
+    return *this;
+}
+
 DesktopTest::Settings& DesktopTest::Settings::holdTime(int milliseconds) {
     holdTime_ = milliseconds;
     return *this;
@@ -104,6 +109,7 @@ void DesktopTest::writeSettings(const Settings& settings) {
     text += "[Setting]\r\nTimeExe=" + std::to_string(settings.holdTime_) + "\r\n";
     text += std::string("inAutoRun=") + (settings.autorun_ ? "1" : "0") + "\r\n";
     text += std::string("hiddenWhereNotAct=") + (settings.hideWhenInactive_ ? "1" : "0") + "\r\n";
+    if (!settings.language_.empty()) text += "Language=" + settings.language_ + "\r\n";
     const std::string recorder = utf8Of(this->recorder());
     const std::string records = utf8Of(recordsFile());
     for (const Settings::Binding& binding : settings.bindings_) {

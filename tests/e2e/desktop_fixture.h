@@ -57,6 +57,8 @@ class DesktopTest : public MarlowinTest {
         Settings& hideWhenInactive(bool on = true);
         Settings& autorun(bool on = true);
         Settings& holdTime(int milliseconds);
+        // The Language key of setting.ini; none when empty.
+        Settings& language(std::string value);
         // The skin picture's path as setting.ini holds it.
         Settings& skin(std::string picture);
         // The tag is the argument the start passes on, to tell the keys' starts apart; the icon
@@ -72,6 +74,7 @@ class DesktopTest : public MarlowinTest {
         bool hideWhenInactive_ = false;
         bool autorun_ = false;
         int holdTime_ = 300;
+        std::string language_;
         std::string skin_;
         std::vector<Binding> bindings_;
     };

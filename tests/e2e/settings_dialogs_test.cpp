@@ -6,7 +6,9 @@
 #include "bounded_wait.h"
 #include "child_windows.h"
 #include "clicks.h"
+#include "drawn_text.h"
 #include "ini_text.h"
+#include "message_boxes.h"
 #include "scheme_handler.h"
 #include "synthetic_input.h"
 #include "top_level_windows.h"
@@ -519,4 +521,158 @@ TEST_F(AboutBox, ALinkOpensItsAddressWithTheShellsHandlerOfItsScheme) {
     EXPECT_TRUE(IsWindowVisible(about)) << "a link closes the box";
     closeWith(launcher, about, bar(about, Label3));
     EXPECT_EQ(closeAndWaitForExit(launcher.process, launcher.window), 0u);
+}
+
+// The program in English: chosen in setting.ini before a start, or in the settings dialog while
+// it runs.
+class EnglishFace : public SettingsDialogs {
+  protected:
+    static constexpr Point loadingLabel{5, 4}; // in the status panel
+    static constexpr Point statusLine{169, 2}; // in the tool bar
+    static constexpr Rect LanguageBox{112, 472, 217, 496};
+
+    std::string loadingText(const Launcher& launcher) {
+        return controlText(controlAt(launcher.window, "MarlowinLabel", loadingLabel));
+    }
+
+    // The status line once the pointer rests on the settings button.
+    std::string statusOverSettingsButton(const Launcher& launcher) {
+        const HWND button = controlAt(launcher.window, "MarlowinSpeedButton", settingsButton);
+        const HWND status = controlAt(launcher.window, "MarlowinLabel", statusLine);
+        const std::string before = controlText(status);
+        pointTo(centreOnScreen(button));
+        waitUntil(5s, [&] { return controlText(status) != before; });
+        return controlText(status);
+    }
+
+    // Which of the texts the shown menu draws, once it has drawn all of them or the time is up.
+    // Menus of another process cannot be read under Wine; their pixels can.
+    std::vector<std::string> drawnOf(HWND menu, const std::vector<std::string>& texts) {
+        const Color ink = GetSysColor(COLOR_MENUTEXT), paper = GetSysColor(COLOR_MENU);
+        std::vector<Capture> pictures;
+        for (const std::string& text : texts)
+            pictures.push_back(drawnText(text, menuFont(), ink, paper));
+        const auto drawn = [&](const Capture& shown) {
+            std::vector<std::string> found;
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                if (shows(shown, pictures[i])) found.push_back(texts[i]);
+            return found;
+        };
+        return drawn(waitForCapture(
+            menu, [&](const Capture& shown) { return drawn(shown) == texts; }, 3s));
+    }
+
+    HWND openKeyMenu(const Launcher& launcher, keys::Key key) {
+        const Point at = onScreen(launcher.window, centreOf(key.place));
+        pointTo(at);
+        rightClickAt(at);
+        return waitForWindow(launcher.process, shownMenus(), 5s);
+    }
+
+    void closeMenu(HWND menu) {
+        tapKey(VK_ESCAPE);
+        EXPECT_TRUE(waitUntilHidden(menu));
+    }
+
+    static WindowQuery shownMenus() {
+        WindowQuery menus;
+        menus.className = "#32768";
+        menus.visibleOnly = true;
+        return menus;
+    }
+
+    // The first item lies under the pointer that opened the menu, lit up: the others are looked for.
+    const std::vector<std::string> englishKeyMenu{"Change icon", "Key settings", "Set applet", "Delete key",
+                                                  "Cancel"};
+    const std::vector<std::string> russianKeyMenu{"Изменить иконку", "Настройки клавиши", "Удалить клавишу",
+                                                  "Отмена"};
+};
+
+TEST_F(EnglishFace, AStartWithLanguageEnSpeaksEnglishInTheMainWindowItsMenusMessagesAndDialogs) {
+    writeSettings(Settings().language("en").bind(keys::a, "A"));
+    const Launcher launcher = startInForeground();
+    EXPECT_EQ(loadingText(launcher), "Loading...");
+    EXPECT_EQ(statusOverSettingsButton(launcher), "Program settings");
+
+    const HWND keyMenu = openKeyMenu(launcher, keys::a);
+    EXPECT_EQ(drawnOf(keyMenu, englishKeyMenu), englishKeyMenu);
+    EXPECT_EQ(drawnOf(keyMenu, russianKeyMenu), std::vector<std::string>{}) << "Russian items";
+    closeMenu(keyMenu);
+
+    chooseFromKeyMenu(launcher, keys::leftCtrl, keyMenu::keySettings);
+    const HWND box = waitForMessageBox(launcher.process, 10s);
+    EXPECT_EQ(messageBoxText(box), "Assign a program to this key first");
+    pressButton(box, IDOK);
+    ASSERT_TRUE(waitUntilHidden(box));
+    ASSERT_TRUE(waitUntil(5s, [&] { return GetForegroundWindow() == launcher.window; }));
+
+    const HWND settings = openFromToolBar(launcher, settingsButton, "Settings");
+    EXPECT_EQ(controlText(find(settings, CheckBox1)), "Start with Windows");
+    EXPECT_EQ(controlText(controlAt(settings, "Static", Point{8, 444})), "The keyboard comes up on...");
+    const HWND languages = controlAt(settings, "ComboBox", LanguageBox);
+    EXPECT_EQ(comboBoxItems(languages), (std::vector<std::string>{"Русский", "English"}));
+    EXPECT_EQ(comboBoxSelection(languages), 1);
+    closeWith(launcher, settings, find(settings, BitBtn3));
+    EXPECT_EQ(controlText(find(settings, BitBtn3)), "Close");
+
+    chooseFromKeyMenu(launcher, keys::a, keyMenu::keySettings);
+    const HWND keySettings = waitForDialog(launcher, "Key settings");
+    EXPECT_EQ(controlText(controlAt(keySettings, "Static", Rect{0, 8, 106, 21})), "Program file");
+    EXPECT_EQ(controlText(controlAt(keySettings, "Static", Rect{0, 88, 105, 101})), "Working folder");
+    tapKey(VK_ESCAPE);
+    ASSERT_TRUE(waitUntilHidden(keySettings));
+
+    chooseFromKeyMenu(launcher, keys::a, keyMenu::forFolder);
+    const HWND chooser = waitForDialog(launcher, "Choose a folder");
+    EXPECT_EQ(controlText(controlAt(chooser, "Button", Rect{24, 9, 99, 34})), "Apply");
+    tapKey(VK_ESCAPE);
+    ASSERT_TRUE(waitUntilHidden(chooser));
+    ASSERT_TRUE(waitUntil(5s, [&] { return GetForegroundWindow() == launcher.window; }));
+
+    const HWND about = openFromToolBar(launcher, aboutButton, "Information");
+    EXPECT_EQ(controlText(controlAt(about, "Static", Rect{0, 304, 289, 320})), "Updates and new skins");
+    EXPECT_EQ(controlText(controlAt(about, "Static", Rect{8, 10, 100, 29})), "Program:");
+    tapKey(VK_ESCAPE);
+    ASSERT_TRUE(waitUntilHidden(about));
+    ASSERT_TRUE(waitUntil(5s, [&] { return GetForegroundWindow() == launcher.window; }));
+
+    tapKey(VK_ESCAPE);
+    ASSERT_TRUE(waitUntilInTray(launcher.window));
+    PostMessageW(launcher.window, tray::callbackMessage, tray::iconId, WM_RBUTTONUP);
+    const HWND trayMenu = waitForWindow(launcher.process, shownMenus(), 5s);
+    const std::vector<std::string> trayItems{"Open", "Settings", "Close"};
+    EXPECT_EQ(drawnOf(trayMenu, trayItems), trayItems);
+    closeMenu(trayMenu);
+    EXPECT_EQ(closeAndWaitForExit(launcher.process, launcher.window), 0u);
+}
+
+TEST_F(EnglishFace, EnglishSavedInTheSettingsDialogTurnsTheRunningProgramEnglishAtOnceAndIsKept) {
+    writeSettings(Settings().bind(keys::a, "A"));
+    const Launcher launcher = startInForeground();
+    // Without the key the program speaks Russian.
+    EXPECT_EQ(loadingText(launcher), "Загрузка...");
+    EXPECT_EQ(statusOverSettingsButton(launcher), "Настройки приложения");
+    HWND keyMenu = openKeyMenu(launcher, keys::a);
+    EXPECT_EQ(drawnOf(keyMenu, russianKeyMenu), russianKeyMenu);
+    closeMenu(keyMenu);
+
+    const HWND settings = openFromToolBar(launcher, settingsButton, settingsTitle);
+    const HWND languages = controlAt(settings, "ComboBox", LanguageBox);
+    EXPECT_EQ(comboBoxSelection(languages), 0);
+    const auto dropped = [&] { return SendMessageW(languages, CB_GETDROPPEDSTATE, 0, 0) != 0; };
+    ASSERT_TRUE(clickUntil(languages, dropped)) << "the list does not drop down";
+    tapKey(VK_END);
+    tapKey(VK_RETURN);
+    ASSERT_TRUE(waitUntil(5s, [&] { return comboBoxSelection(languages) == 1 && !dropped(); }));
+    const auto stamp = folder.settingsStamp();
+    closeWith(launcher, settings, find(settings, BitBtn4));
+
+    EXPECT_TRUE(waitUntil(5s, [&] { return loadingText(launcher) == "Loading..."; }))
+        << loadingText(launcher);
+    EXPECT_EQ(statusOverSettingsButton(launcher), "Program settings");
+    keyMenu = openKeyMenu(launcher, keys::a);
+    EXPECT_EQ(drawnOf(keyMenu, englishKeyMenu), englishKeyMenu);
+    closeMenu(keyMenu);
+    EXPECT_EQ(savedValue(sectionsWrittenSince(stamp), "Setting", "Language"), "en");
+    EXPECT_EQ(windowTitle(openFromToolBar(launcher, settingsButton, "Settings")), "Settings");
 }

@@ -7,8 +7,12 @@ namespace win32 {
 bool Label::create(HWND parent, Rect place, const std::wstring& caption, Alignment alignment) {
     caption_ = caption;
     alignment_ = alignment;
-    return createChild(L"MarlowinLabel", parent, {place.left, place.top, place.right, place.bottom},
-                       WS_CLIPSIBLINGS);
+    if (!createChild(L"MarlowinLabel", parent, {place.left, place.top, place.right, place.bottom},
+                     WS_CLIPSIBLINGS))
+        return false;
+    // Painted here, and readable as any window's text, so tests and screen readers see it.
+    SetWindowTextW(handle(), caption.c_str());
+    return true;
 }
 
 void Label::setFont(HFONT font) {
@@ -24,7 +28,9 @@ void Label::setColors(COLORREF background, COLORREF text) {
 
 void Label::setCaption(const std::wstring& caption) {
     caption_ = caption;
-    if (handle()) InvalidateRect(handle(), nullptr, FALSE);
+    if (!handle()) return;
+    SetWindowTextW(handle(), caption.c_str());
+    InvalidateRect(handle(), nullptr, FALSE);
 }
 
 LRESULT Label::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
