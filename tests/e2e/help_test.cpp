@@ -1,6 +1,6 @@
-// The tool bar's help button: help.chm of the program folder opens in the system's help viewer,
-// whose contents are the guide's own; without the file the button does nothing visible. The
-// English guide beside it shows its own contents too.
+// The tool bar's help button: the guide of the program's language (help.chm, or help_en.chm in
+// English) opens in the system's help viewer, whose contents are the guide's own; without the
+// file the button does nothing visible.
 #include "desktop_fixture.h"
 
 #include "bounded_wait.h"
@@ -134,25 +134,30 @@ class HelpButton : public DesktopTest {
     }
 };
 
-TEST_F(HelpButton, OpensTheGuideOfTheProgramFolderInTheHelpViewer) {
-    writeSettings(Settings());
-    const Launcher launcher = startInForeground();
-    clickHelp(launcher, 15s);
-    const std::vector<HWND> viewers = helpViewers();
-    ASSERT_EQ(viewers.size(), 1u) << "the launcher's windows:" << describeWindowsOf(launcher.process.id());
-    const Viewer viewer(viewers.front());
-    ASSERT_NE(viewer.process, nullptr);
+// The guide of the language the program speaks: help.chm, or help_en.chm beside it.
+TEST_F(HelpButton, OpensTheGuideOfTheProgramsLanguageInTheHelpViewer) {
+    for (const char* language : {"ru", "en"}) {
+        SCOPED_TRACE(language);
+        writeSettings(Settings().language(language));
+        const Launcher launcher = startInForeground();
+        clickHelp(launcher, 15s);
+        const std::vector<HWND> viewers = helpViewers();
+        ASSERT_EQ(viewers.size(), 1u)
+            << "the launcher's windows:" << describeWindowsOf(launcher.process.id());
+        const Viewer viewer(viewers.front());
+        ASSERT_NE(viewer.process, nullptr);
 
-    EXPECT_EQ(windowTitle(viewer.window), expectedTitle("ru"));
-    // The contents fill in once the viewer has read the file.
-    std::vector<std::string> items;
-    waitUntil(10s, [&] { return !(items = viewer.contentsItems()).empty(); });
-    EXPECT_EQ(items, expectedContents("ru"));
-    // The launcher goes on: the viewer is a window of its own.
-    EXPECT_TRUE(IsWindowVisible(launcher.window));
+        EXPECT_EQ(windowTitle(viewer.window), expectedTitle(language));
+        // The contents fill in once the viewer has read the file.
+        std::vector<std::string> items;
+        waitUntil(10s, [&] { return !(items = viewer.contentsItems()).empty(); });
+        EXPECT_EQ(items, expectedContents(language));
+        // The launcher goes on: the viewer is a window of its own.
+        EXPECT_TRUE(IsWindowVisible(launcher.window));
 
-    EXPECT_TRUE(viewer.closeAndWait()) << "the help viewer does not end when closed";
-    EXPECT_EQ(closeAndWaitForExit(launcher.process, launcher.window), 0u);
+        EXPECT_TRUE(viewer.closeAndWait()) << "the help viewer does not end when closed";
+        EXPECT_EQ(closeAndWaitForExit(launcher.process, launcher.window), 0u);
+    }
 }
 
 TEST_F(HelpButton, WithoutTheHelpFileDoesNothingVisible) {
@@ -167,25 +172,4 @@ TEST_F(HelpButton, WithoutTheHelpFileDoesNothingVisible) {
     EXPECT_EQ(topLevelWindows(shown), std::vector<HWND>{launcher.window})
         << "the launcher's windows:" << describeWindowsOf(launcher.process.id());
     EXPECT_EQ(closeAndWaitForExit(launcher.process, launcher.window), 0u);
-}
-
-// The guide in English, compiled from a project of its own beside help.chm.
-class EnglishGuide : public HelpButton {};
-
-TEST_F(EnglishGuide, OpensFromTheProgramFolderWithItsOwnContents) {
-    const std::filesystem::path file = folder.path() / "help_en.chm";
-    ASSERT_TRUE(std::filesystem::exists(file));
-    // As the launcher opens a guide: through the shell, which knows the viewer.
-    ASSERT_GT(INT_PTR(ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOW)), 32);
-    waitUntil(15s, [] { return !helpViewers().empty(); });
-    const std::vector<HWND> viewers = helpViewers();
-    ASSERT_EQ(viewers.size(), 1u);
-    const Viewer viewer(viewers.front());
-    ASSERT_NE(viewer.process, nullptr);
-
-    EXPECT_EQ(windowTitle(viewer.window), expectedTitle("en"));
-    std::vector<std::string> items;
-    waitUntil(10s, [&] { return !(items = viewer.contentsItems()).empty(); });
-    EXPECT_EQ(items, expectedContents("en"));
-    EXPECT_TRUE(viewer.closeAndWait()) << "the help viewer does not end when closed";
 }
