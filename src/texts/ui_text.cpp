@@ -60,6 +60,8 @@ constexpr std::array<TextEntry, std::size_t(Text::count) - 1> table{{
     {notAPicture, "notAPicture", "\"%s\" не картинка BMP или JPEG", "\"%s\" is not a BMP or JPEG picture"},
     {unknownError, "unknownError", "Неизвестная ошибка", "Unknown error"},
     {invalidPath, "invalidPath", "Неверный путь", "Invalid path"},
+    {noMemoryForPicture, "noMemoryForPicture", "Не хватает памяти для картинки",
+     "Not enough memory for the picture"},
     {unnamedApplet, "unnamedApplet", "Unknow program", "Unknown program"},
 
     {save, "save", "Сохранить", "Save"},

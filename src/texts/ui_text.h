@@ -51,6 +51,7 @@ enum class Text {
     notAPicture,
     unknownError,
     invalidPath,
+    noMemoryForPicture,
     unnamedApplet,
     // Words of more than one window.
     save,

@@ -2,6 +2,7 @@
 
 #include "platform/win32/shell_icon.h"
 #include "platform/win32/wide_text.h"
+#include "texts/ui_text.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -40,7 +41,7 @@ DibCanvas::DibCanvas(Size size) : size_{std::max(size.width, 0), std::max(size.h
     const BITMAPINFO info = topDownInfo(std::max(size_.width, 1), std::max(size_.height, 1));
     void* bits = nullptr;
     if (dc_) bitmap_.reset(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!bitmap_) throw std::runtime_error("CreateDIBSection failed");
+    if (!bitmap_) throw std::runtime_error(uiText(Text::noMemoryForPicture));
     bits_ = static_cast<std::uint32_t*>(bits);
     bitmapSelection_.emplace(dc_.get(), bitmap_.get());
 }

@@ -1,9 +1,8 @@
 #include "platform/win32/form.h"
 
-#include "texts/ui_text.h"
-
 #include "platform/win32/message_dialogs.h"
 #include "platform/win32/wide_text.h"
+#include "texts/ui_text.h"
 
 #include <algorithm>
 #include <exception>

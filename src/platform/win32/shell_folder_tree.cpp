@@ -1,9 +1,8 @@
 #include "platform/win32/shell_folder_tree.h"
 
-#include "texts/ui_text.h"
-
 #include "platform/win32/com_ptr.h"
 #include "platform/win32/wide_text.h"
+#include "texts/ui_text.h"
 
 #include <shellapi.h>
 
