@@ -10,7 +10,8 @@ file(MAKE_DIRECTORY ${STAGE}/pictures)
 
 # The pages name the program's version as @MARLOWIN_VERSION@.
 set(MARLOWIN_VERSION ${VERSION})
-file(GLOB pages ${SOURCES}/*.html ${SOURCES}/*.css)
+# One style sheet, beside the languages' folders, serves them all.
+file(GLOB pages ${SOURCES}/*.html ${SOURCES}/../*.css)
 foreach(page IN LISTS pages)
   get_filename_component(name ${page} NAME)
   configure_file(${page} ${STAGE}/${name} @ONLY)

@@ -9,10 +9,6 @@ namespace e2e {
 
 namespace {
 
-COLORREF rgb(Color color) {
-    return COLORREF(color); // both are 0x00BBGGRR
-}
-
 Capture crop(const Capture& picture, Rect area) {
     Capture part;
     part.width = area.width();
@@ -43,42 +39,26 @@ Capture drawnText(const std::string& text, const LOGFONTW& font, Color ink, Colo
     const std::wstring wide = win32::toWide(text);
     const HDC screen = GetDC(nullptr);
     const win32::UniqueDc dc(CreateCompatibleDC(screen));
-    ReleaseDC(nullptr, screen);
     const win32::UniqueFont face(CreateFontIndirectW(&font));
-    Capture picture;
+    SIZE size{};
     {
         const win32::Selection selectedFont(dc.get(), face.get());
-        SIZE size{};
         GetTextExtentPoint32W(dc.get(), wide.c_str(), int(wide.size()), &size);
-        picture.width = size.cx + 8;
-        picture.height = size.cy + 8;
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.width;
-    info.bmiHeader.biHeight = -picture.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const win32::UniqueBitmap bitmap(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    // A margin round the text, so nothing of it is cut off whatever the font's overhang.
+    const Size room{size.cx + 8, size.cy + 8};
+    const win32::UniqueBitmap bitmap(CreateCompatibleBitmap(screen, room.width, room.height));
+    ReleaseDC(nullptr, screen);
     if (!bitmap) throw std::runtime_error("drawnText: no memory for the picture");
-    {
-        const win32::Selection selectedBitmap(dc.get(), bitmap.get());
-        const win32::Selection selectedFont(dc.get(), face.get());
-        RECT all{0, 0, picture.width, picture.height};
-        const win32::UniqueBrush background(CreateSolidBrush(rgb(paper)));
-        FillRect(dc.get(), &all, background.get());
-        SetTextColor(dc.get(), rgb(ink));
-        SetBkMode(dc.get(), TRANSPARENT);
-        TextOutW(dc.get(), 4, 4, wide.c_str(), int(wide.size()));
-        GdiFlush();
-    }
-    const auto* source = static_cast<const std::uint32_t*>(bits);
-    for (int i = 0; i < picture.width * picture.height; ++i) {
-        const std::uint32_t p = source[i];
-        picture.pixels.push_back(Color((p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF)));
-    }
+    const win32::Selection selectedBitmap(dc.get(), bitmap.get());
+    const win32::Selection selectedFont(dc.get(), face.get());
+    RECT all{0, 0, room.width, room.height};
+    const win32::UniqueBrush background(CreateSolidBrush(COLORREF(paper)));
+    FillRect(dc.get(), &all, background.get());
+    SetTextColor(dc.get(), COLORREF(ink));
+    SetBkMode(dc.get(), TRANSPARENT);
+    TextOutW(dc.get(), 4, 4, wide.c_str(), int(wide.size()));
+    const Capture picture = capturePixels(dc.get(), {0, 0}, room);
     return crop(picture, inked(picture, paper));
 }
 

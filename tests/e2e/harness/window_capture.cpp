@@ -29,17 +29,11 @@ int Capture::count(Rect area, const std::function<bool(Color)>& test) const {
     return n;
 }
 
-Capture captureClient(HWND window) {
-    RECT client{};
-    if (!GetClientRect(window, &client)) throw std::runtime_error("captureClient: not a window");
-    POINT origin{0, 0};
-    ClientToScreen(window, &origin);
+Capture capturePixels(HDC source, Point origin, Size size) {
     Capture capture;
-    capture.width = client.right;
-    capture.height = client.bottom;
+    capture.width = size.width;
+    capture.height = size.height;
     if (capture.width <= 0 || capture.height <= 0) return capture;
-
-    const ScreenDc screen;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = capture.width;
@@ -48,22 +42,30 @@ Capture captureClient(HWND window) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    const win32::UniqueBitmap bitmap(CreateDIBSection(screen.dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    const win32::UniqueDc memory(CreateCompatibleDC(screen.dc));
-    if (!bitmap || !memory) throw std::runtime_error("captureClient: no memory for the picture");
+    const win32::UniqueBitmap bitmap(CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const win32::UniqueDc memory(CreateCompatibleDC(source));
+    if (!bitmap || !memory) throw std::runtime_error("capturePixels: no memory for the picture");
     {
         const win32::Selection selected(memory.get(), bitmap.get());
-        if (!BitBlt(memory.get(), 0, 0, capture.width, capture.height, screen.dc, origin.x, origin.y,
-                    SRCCOPY))
-            throw std::runtime_error("captureClient: BitBlt from the screen failed");
+        if (!BitBlt(memory.get(), 0, 0, capture.width, capture.height, source, origin.x, origin.y, SRCCOPY))
+            throw std::runtime_error("capturePixels: BitBlt failed");
         GdiFlush();
     }
     // A DIB holds 0x00RRGGBB; the program's colours are 0x00BBGGRR.
-    const auto* source = static_cast<const std::uint32_t*>(bits);
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
     capture.pixels.resize(std::size_t(capture.width) * std::size_t(capture.height));
-    std::transform(source, source + capture.pixels.size(), capture.pixels.begin(),
+    std::transform(pixels, pixels + capture.pixels.size(), capture.pixels.begin(),
                    [](std::uint32_t p) { return Color((p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF)); });
     return capture;
+}
+
+Capture captureClient(HWND window) {
+    RECT client{};
+    if (!GetClientRect(window, &client)) throw std::runtime_error("captureClient: not a window");
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    const ScreenDc screen;
+    return capturePixels(screen.dc, {origin.x, origin.y}, {client.right, client.bottom});
 }
 
 Capture waitForCapture(HWND window, const std::function<bool(const Capture&)>& test,

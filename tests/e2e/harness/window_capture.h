@@ -21,6 +21,9 @@ struct Capture {
     int count(Rect area, const std::function<bool(Color)>& test) const;
 };
 
+// The pixels of a rectangle of a device context.
+Capture capturePixels(HDC source, Point origin, Size size);
+
 // The client area of a shown, uncovered window, read from the screen DC. PrintWindow does not
 // serve for a window of another process: under Wine it reports success and draws nothing.
 Capture captureClient(HWND window);
