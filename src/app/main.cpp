@@ -1,6 +1,7 @@
 #include "app/keyboard_application.h"
 #include "forms/main_form.h"
 #include "forms/program_dialogs.h"
+#include "platform/startup_timeline.h"
 #include "platform/win32/message_dialogs.h"
 #include "platform/win32/single_instance.h"
 #include "platform/win32/tick_clock.h"
@@ -24,9 +25,27 @@ std::vector<std::wstring> commandLineArguments() {
     return result;
 }
 
+double msSinceProcessStart() {
+    FILETIME created, exited, kernel, user, now;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0;
+    GetSystemTimePreciseAsFileTime(&now);
+    const auto ticks = [](FILETIME t) {
+        return ULARGE_INTEGER{{t.dwLowDateTime, t.dwHighDateTime}}.QuadPart;
+    };
+    return double(ticks(now) - ticks(created)) / 10000;
+}
+
 int runMessageLoop() {
     MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    bool painted = false;
+    while (true) {
+        // Paint messages come only when nothing else waits: the first empty queue after the window
+        // shows is the moment everything in it has been painted.
+        if (!painted && !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+            painted = true;
+            timeline::mark("first paint");
+        }
+        if (GetMessageW(&msg, nullptr, 0, 0) <= 0) break;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
@@ -36,10 +55,13 @@ int runMessageLoop() {
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    timeline::begin(msSinceProcessStart());
     Win32Desktop desktop;
+    timeline::mark("application window");
     SingleInstance instance(desktop.applicationWindow(), commandLineArguments());
     if (!instance.isFirst()) return 0;
     instance.mark();
+    timeline::mark("instance checked");
 
     Win32Shell shell;
     Win32Dialogs dialogs;
@@ -57,7 +79,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
     ShowWindow(form.handle(), SW_SHOWNORMAL);
     SetForegroundWindow(form.handle());
+    timeline::mark("shown");
     runMessageLoop();
+    timeline::write();
     instance.unmark();
     form.destroy();
     return 0;

@@ -2,6 +2,7 @@
 
 #include "forms/glyphs.h"
 #include "forms/main_form_commands.h"
+#include "platform/startup_timeline.h"
 #include "platform/win32/wide_text.h"
 #include "version/program_version.h"
 
@@ -53,12 +54,16 @@ bool TForm1::create() {
     c.parent = applicationWindow_;
     c.background = background.get();
     if (!Window::create(c)) return false;
+    timeline::mark("main window");
     tray_ = TrayIcon(handle());
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
     paintPictures();
+    timeline::mark("glyphs");
     createControls();
+    timeline::mark("controls");
     buildKeyMenu();
     buildTrayMenu();
+    timeline::mark("menus");
     SetTimer(handle(), timer1, timer1Interval, nullptr);
     FormCreate();
     return true;
@@ -218,6 +223,7 @@ void TForm1::FormCreate() {
     });
     DragAcceptFiles(handle(), TRUE);
     loadHookComponent();
+    timeline::mark("hook");
     refreshHideGlyph();
 }
 
