@@ -10,19 +10,16 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
+// As the run-time library split the command line: CommandLineToArgvW would load the shell
+// library at start only for this.
 std::vector<std::wstring> commandLineArguments() {
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::vector<std::wstring> result(arguments, arguments + (arguments ? count : 0));
-    LocalFree(arguments);
-    return result;
+    return std::vector<std::wstring>(__wargv, __wargv + (__wargv ? __argc : 0));
 }
 
 double msSinceProcessStart() {

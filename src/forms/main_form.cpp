@@ -47,6 +47,8 @@ bool TForm1::create() {
     Creation c;
     c.className = L"TForm1";
     c.style = WS_POPUP | WS_CLIPCHILDREN;
+    // What DragAcceptFiles sets, without loading the shell library before the window shows.
+    c.exStyle = WS_EX_ACCEPTFILES;
     c.title = L"Clavant";
     c.place = {0, 0, clientWidth, clientHeight};
     c.clientPlace = true;
@@ -221,7 +223,6 @@ void TForm1::FormCreate() {
         AppMinimize();
         return std::optional<LRESULT>(0);
     });
-    DragAcceptFiles(handle(), TRUE);
     loadHookComponent();
     timeline::mark("hook");
     refreshHideGlyph();
