@@ -32,7 +32,7 @@ double msSinceProcessStart() {
     return double(ticks(now) - ticks(created)) / 10000;
 }
 
-int runMessageLoop() {
+int runMessageLoop(TForm1& form) {
     MSG msg;
     bool painted = false;
     while (true) {
@@ -41,6 +41,7 @@ int runMessageLoop() {
         if (!painted && !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
             painted = true;
             timeline::mark("first paint");
+            form.finishStart();
         }
         if (GetMessageW(&msg, nullptr, 0, 0) <= 0) break;
         TranslateMessage(&msg);
@@ -77,7 +78,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     ShowWindow(form.handle(), SW_SHOWNORMAL);
     SetForegroundWindow(form.handle());
     timeline::mark("shown");
-    runMessageLoop();
+    runMessageLoop(form);
     timeline::write();
     instance.unmark();
     form.destroy();

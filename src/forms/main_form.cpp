@@ -223,9 +223,14 @@ void TForm1::FormCreate() {
         AppMinimize();
         return std::optional<LRESULT>(0);
     });
+    refreshHideGlyph();
+}
+
+void TForm1::finishStart() {
+    if (started_) return;
+    started_ = true;
     loadHookComponent();
     timeline::mark("hook");
-    refreshHideGlyph();
 }
 
 void TForm1::loadHookComponent() {
@@ -240,7 +245,8 @@ void TForm1::loadHookComponent() {
 void TForm1::FormDestroy() {
     KillTimer(handle(), timer1);
     Trayn(TrayIcon::remove, applicationIcon_.get());
-    if (!hook_.unload(handle(), applicationWindow_) && application_.services.keyboard.dialogs)
+    // A hook never loaded because the window closed before it was painted is no failure to unload.
+    if (!hook_.unload(handle(), applicationWindow_) && started_ && application_.services.keyboard.dialogs)
         application_.services.keyboard.dialogs->showMessage(hookNotUnloaded);
     application_.shutdownSave();
 }

@@ -47,6 +47,9 @@ class TForm1 : public win32::Window,
     TForm1(KeyboardApplication& application, Win32Shell& shell, HWND applicationWindow);
     // Creates the window and its controls, hidden, and builds the application on its picture.
     bool create();
+    // Once the shown window has been painted: what it does not need to look whole (the keyboard
+    // hook: loading its library and starting its thread).
+    void finishStart();
 
     // MainWindowControl
     Point position() override;
@@ -161,4 +164,5 @@ class TForm1 : public win32::Window,
     win32::WindowSubclass image1Watch_, progressBar1Watch_, applicationWindowWatch_;
     UINT taskbarCreated_ = 0;
     bool toolBarShown_ = true;
+    bool started_ = false;
 };
