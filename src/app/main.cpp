@@ -2,6 +2,7 @@
 #include "forms/main_form.h"
 #include "forms/program_dialogs.h"
 #include "platform/startup_timeline.h"
+#include "platform/win32/com_scope.h"
 #include "platform/win32/message_dialogs.h"
 #include "platform/win32/single_instance.h"
 #include "platform/win32/tick_clock.h"
@@ -11,6 +12,8 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +35,7 @@ double msSinceProcessStart() {
     return double(ticks(now) - ticks(created)) / 10000;
 }
 
-int runMessageLoop(TForm1& form) {
+int runMessageLoop(const std::function<void()>& afterFirstPaint) {
     MSG msg;
     bool painted = false;
     while (true) {
@@ -41,7 +44,7 @@ int runMessageLoop(TForm1& form) {
         if (!painted && !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
             painted = true;
             timeline::mark("first paint");
-            form.finishStart();
+            afterFirstPaint();
         }
         if (GetMessageW(&msg, nullptr, 0, 0) <= 0) break;
         TranslateMessage(&msg);
@@ -78,7 +81,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     ShowWindow(form.handle(), SW_SHOWNORMAL);
     SetForegroundWindow(form.handle());
     timeline::mark("shown");
-    runMessageLoop(form);
+    // COM, for the shell's dialogs and links, from when the window has shown for the rest of the
+    // program; the start does not wait for it.
+    std::optional<win32::ComScope> com;
+    runMessageLoop([&] {
+        form.finishStart();
+        com.emplace();
+    });
     timeline::write();
     instance.unmark();
     form.destroy();
