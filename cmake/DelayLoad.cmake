@@ -1,6 +1,6 @@
 # Import libraries that load their DLL at the first call into it, not before the program starts.
-# Under Wine the shell, COM, common dialog and theme libraries take tens of milliseconds to load,
-# and the launcher needs none of them before its window is painted.
+# Under Wine the shell, COM, common control, common dialog and theme libraries take tens of
+# milliseconds to load together; the launcher's start needs only the common controls.
 #   marlowin_delay_loaded(<target> <library>) makes <target>, to link instead of <library>.
 # The definition file lists every name the toolchain's own import library has.
 find_program(MARLOWIN_NM NAMES ${MARLOWIN_MINGW_PREFIX}-nm REQUIRED)
