@@ -4,6 +4,7 @@
 
 #include "keyboard/hot_key.h"
 #include "keyboard/settings_file.h"
+#include "platform/startup_timeline.h"
 #include "texts/ui_text.h"
 
 namespace {
@@ -27,10 +28,12 @@ void KeyboardApplication::initialise(Canvas* picture, int width, int height) {
     programDir = folderOfProgram(services.desktop->programPath()) + "\\";
     loadSettings();
     applySettings();
+    timeline::mark("settings");
     keyboard->programDir = programDir;
     keyboard->init(false, picture, width, height, mask);
     keyboard->loadApplets();
     keyboard->buildAppletMenu();
+    timeline::mark("applets");
     busy = false;
 }
 

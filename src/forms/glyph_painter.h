@@ -5,13 +5,34 @@
 #include <utility>
 #include <vector>
 
+// A region of the design grid: whether a point belongs to it, and a quick, cautious answer for a
+// whole box of points, so that a pixel wholly inside or outside needs none of its samples.
+class GlyphShape {
+  public:
+    enum class Cover { none, some, all };
+    struct Box {
+        double left, top, right, bottom;
+    };
+    using Test = std::function<bool(double x, double y)>;
+    // `all` and `none` only when every point of the box is sure to answer so; `some` otherwise.
+    using Classify = std::function<Cover(const Box& box)>;
+
+    GlyphShape(Test test, Classify classify) : test_(std::move(test)), classify_(std::move(classify)) {}
+
+    bool contains(double x, double y) const { return test_(x, y); }
+    Cover cover(const Box& box) const { return classify_(box); }
+
+  private:
+    Test test_;
+    Classify classify_;
+};
+
 // Small flat pictures (button glyphs, menu icons) drawn from shapes with anti-aliased edges.
 // Shapes are given on a square design grid of pixels that is centred in the picture, so a
 // picture a little larger or smaller than its grid keeps its sign at the same size.
 class GlyphPainter {
   public:
-    // A point of the design grid belongs to the shape.
-    using Shape = std::function<bool(double x, double y)>;
+    using Shape = GlyphShape;
 
     GlyphPainter(int width, int height, double design);
 
@@ -31,6 +52,8 @@ class GlyphPainter {
     };
     // The share of the pixel's area that lies inside the shape.
     double coverage(const Shape& shape, int x, int y) const;
+    // The box of the pixel's sample points, in design units.
+    GlyphShape::Box samplesOf(int x, int y) const;
 
     int width_;
     int height_;

@@ -2,6 +2,7 @@
 
 #include "forms/glyphs.h"
 #include "forms/main_form_commands.h"
+#include "platform/startup_timeline.h"
 #include "platform/win32/wide_text.h"
 #include "version/program_version.h"
 
@@ -42,6 +43,8 @@ bool TForm1::create() {
     Creation c;
     c.className = L"TForm1";
     c.style = WS_POPUP | WS_CLIPCHILDREN;
+    // What DragAcceptFiles sets, without loading the shell library before the window shows.
+    c.exStyle = WS_EX_ACCEPTFILES;
     c.title = L"Clavant";
     c.place = {0, 0, clientWidth, clientHeight};
     c.clientPlace = true;
@@ -49,12 +52,16 @@ bool TForm1::create() {
     c.parent = applicationWindow_;
     c.background = background.get();
     if (!Window::create(c)) return false;
+    timeline::mark("main window");
     tray_ = TrayIcon(handle());
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
     paintPictures();
+    timeline::mark("glyphs");
     createControls();
+    timeline::mark("controls");
     buildKeyMenu();
     buildTrayMenu();
+    timeline::mark("menus");
     SetTimer(handle(), timer1, timer1Interval, nullptr);
     FormCreate();
     return true;
@@ -234,9 +241,14 @@ void TForm1::FormCreate() {
         AppMinimize();
         return std::optional<LRESULT>(0);
     });
-    DragAcceptFiles(handle(), TRUE);
-    loadHookComponent();
     refreshHideGlyph();
+}
+
+void TForm1::finishStart() {
+    if (started_) return;
+    started_ = true;
+    loadHookComponent();
+    timeline::mark("hook");
 }
 
 void TForm1::loadHookComponent() {
@@ -251,7 +263,8 @@ void TForm1::loadHookComponent() {
 void TForm1::FormDestroy() {
     KillTimer(handle(), timer1);
     Trayn(TrayIcon::remove, applicationIcon_.get());
-    if (!hook_.unload(handle(), applicationWindow_) && application_.services.keyboard.dialogs)
+    // A hook never loaded because the window closed before it was painted is no failure to unload.
+    if (!hook_.unload(handle(), applicationWindow_) && started_ && application_.services.keyboard.dialogs)
         application_.services.keyboard.dialogs->showMessage(uiText(Text::hookNotUnloaded));
     application_.shutdownSave();
 }

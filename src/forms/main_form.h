@@ -50,6 +50,9 @@ class TForm1 : public win32::Window,
     TForm1(KeyboardApplication& application, Win32Shell& shell, HWND applicationWindow);
     // Creates the window and its controls, hidden, and builds the application on its picture.
     bool create();
+    // Once the shown window has been painted: what it does not need to look whole (the keyboard
+    // hook: loading its library and starting its thread).
+    void finishStart();
 
     // MainWindowControl
     Point position() override;
@@ -179,4 +182,5 @@ class TForm1 : public win32::Window,
     Text statusText_ = Text::none;
     UINT taskbarCreated_ = 0;
     bool toolBarShown_ = true;
+    bool started_ = false;
 };

@@ -4,6 +4,7 @@
 #include "keyboard/picture_file.h"
 #include "keyboard/skin_fit.h"
 #include "platform/image_decoder.h"
+#include "platform/startup_timeline.h"
 #include "texts/ui_text.h"
 
 #include <new>
@@ -55,6 +56,7 @@ Color Clavant::dominantColor() const {
 // Also the second half of init: everything from the skin on.
 void Clavant::changeSkin(const std::string& file) {
     loadSkin(file);
+    timeline::mark("skin");
     try {
         buildKeysOnSkin();
     } catch (const std::bad_alloc&) {
@@ -63,9 +65,12 @@ void Clavant::changeSkin(const std::string& file) {
         showSkinColor();
         buildKeysOnSkin();
     }
+    timeline::mark("layout");
     loadBindings();
+    timeline::mark("bindings and icons");
     redraw();
     linkKeysToColors();
+    timeline::mark("keyboard drawn");
 }
 
 void Clavant::buildKeysOnSkin() {

@@ -64,6 +64,7 @@ ComPtr<IShellFolder> folderOf(PCIDLIST_ABSOLUTE item) {
 } // namespace
 
 bool ShellFolderTree::create(const ControlSetup& setup) {
+    if (!com_) com_.emplace();
     // No lines at the root level: the desktop stands alone at the top.
     if (!createWindow(WC_TREEVIEWW, setup, TVS_HASBUTTONS | TVS_HASLINES | TVS_SHOWSELALWAYS,
                       WS_EX_CLIENTEDGE))

@@ -6,6 +6,7 @@
 #include <shlobj.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,8 @@ class ShellFolderTree : public SystemControl {
     HTREEITEM childLeadingTo(HTREEITEM parent, PCIDLIST_ABSOLUTE target);
     void selectUnderPointer();
 
-    ComScope com_;
+    // Begun when the tree is made, not when its dialog object is: the program starts without COM.
+    std::optional<ComScope> com_;
     std::vector<std::unique_ptr<Node>> nodes_;
     HTREEITEM root_ = nullptr;
 };
