@@ -49,7 +49,22 @@ bool Window::createChild(const wchar_t* className, HWND parent, RECT place, DWOR
     return create(c);
 }
 
+namespace {
+
+// A window without border, caption, frame or scroll bars has no non-client area to paint: the
+// system's handling would take a device context for nothing, which under Wine costs about 2 ms a
+// window, 16 of them as the keyboard shows.
+bool withoutFrame(HWND window) {
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    return !(style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL)) &&
+           !(exStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME));
+}
+
+} // namespace
+
 LRESULT Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCPAINT && withoutFrame(hwnd_)) return 0;
     return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
