@@ -99,7 +99,7 @@ TEST_F(FirstStart, CloseEndsWith0RemovesTheMarkAndWritesSettingsThatTheNextRunKe
     EXPECT_THAT(keyNames(*setting),
                 UnorderedElementsAre("hiddenFromTaskBar", "hiddenWhereNotAct", "inAutoRun", "ShowMenuPanel",
                                      "TimeExe", "CountSkin", "VisibleToolBar", "ColorLabel",
-                                     "BackgroundColorLabel"));
+                                     "BackgroundColorLabel", "Language"));
     EXPECT_EQ(
         std::ranges::count_if(sections, [](const IniSection& s) { return sameName(s.header, "Setting"); }), 1)
         << "the colour keys went into a section of their own:\n"
@@ -111,6 +111,7 @@ TEST_F(FirstStart, CloseEndsWith0RemovesTheMarkAndWritesSettingsThatTheNextRunKe
         {"Mask", utf8Of(folder.path()) + "\\Skin/WoodEN.jpg"},
         {"SkinName", "Default"},
         {"TimeExe", "1000"},
+        {"Language", "ru"},
         {"hiddenFromTaskBar", "1"},
         {"hiddenWhereNotAct", "1"},
         {"inAutoRun", "1"},
