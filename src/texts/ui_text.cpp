@@ -75,7 +75,7 @@ constexpr std::array<TextEntry, std::size_t(Text::count) - 1> table{{
     {autorunBox, "autorunBox", "Авто запуск программы при старте Windows", "Start with Windows"},
     {autorunHint, "autorunHint", "Приложение запускается когда загружется операционная система",
      "The program starts when Windows starts"},
-    {hideBox, "hideBox", "Исчезать когда не активно", "Hide when not active"},
+    {hideBox, "hideBox", "Исчезать когда не активно", "Hide when inactive"},
     {hideHint, "hideHint", "Приложение будет прятаться, когда не активно",
      "The program hides when it is not active"},
     {lookSection, "lookSection", "Настройки вида", "Appearance"},
