@@ -134,17 +134,25 @@ DesktopTest::Launcher DesktopTest::startInForeground() {
     return {launcher, window};
 }
 
-void DesktopTest::chooseFromKeyMenu(const Launcher& launcher, keys::Key key, const std::vector<int>& item) {
+WindowQuery shownMenus() {
+    WindowQuery menus;
+    menus.className = "#32768";
+    menus.visibleOnly = true;
+    return menus;
+}
+
+HWND DesktopTest::openKeyMenu(const Launcher& launcher, keys::Key key) {
     // The menu opens only over the key the pointer has lit up: the move comes first. The menu
     // and its command take the key where the system says the pointer is.
     const Point at = onScreen(launcher.window, centreOf(key.place));
     placePointer(at);
     movePointerTo(at);
     rightClickAt(at);
-    WindowQuery menus;
-    menus.className = "#32768";
-    menus.visibleOnly = true;
-    waitForWindow(launcher.process, menus, 5s);
+    return waitForWindow(launcher.process, shownMenus(), 5s);
+}
+
+void DesktopTest::chooseFromKeyMenu(const Launcher& launcher, keys::Key key, const std::vector<int>& item) {
+    openKeyMenu(launcher, key);
     // Home selects the first item, wherever the pointer left the selection; Right opens a submenu
     // on its first item.
     tapKey(VK_HOME);

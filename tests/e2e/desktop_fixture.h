@@ -3,6 +3,7 @@
 #include "marlowin_fixture.h"
 
 #include "launch_records.h"
+#include "top_level_windows.h"
 
 #include "platform/geometry.h"
 
@@ -88,6 +89,8 @@ class DesktopTest : public MarlowinTest {
     // the keys go. Throws when it does not get there in time.
     Launcher startInForeground();
 
+    // Opens the key menu with a right click on the key of the launcher's window: the menu's window.
+    HWND openKeyMenu(const Launcher& launcher, keys::Key key);
     // Opens the key menu with a right click on the key of the launcher's window and picks the
     // item with the keyboard, as a user who reads the menu would.
     void chooseFromKeyMenu(const Launcher& launcher, keys::Key key, const std::vector<int>& item);
@@ -107,6 +110,9 @@ class DesktopTest : public MarlowinTest {
   private:
     std::deque<e2e::ChildProcess> others_;
 };
+
+// Pop-up menus shown on the screen (windows of class "#32768").
+e2e::WindowQuery shownMenus();
 
 // The main window's owner: the application window, which hides and shows with it.
 HWND applicationWindowOf(HWND mainWindow);

@@ -562,23 +562,9 @@ class EnglishFace : public SettingsDialogs {
             menu, [&](const Capture& shown) { return drawn(shown) == texts; }, 3s));
     }
 
-    HWND openKeyMenu(const Launcher& launcher, keys::Key key) {
-        const Point at = onScreen(launcher.window, centreOf(key.place));
-        pointTo(at);
-        rightClickAt(at);
-        return waitForWindow(launcher.process, shownMenus(), 5s);
-    }
-
     void closeMenu(HWND menu) {
         tapKey(VK_ESCAPE);
         EXPECT_TRUE(waitUntilHidden(menu));
-    }
-
-    static WindowQuery shownMenus() {
-        WindowQuery menus;
-        menus.className = "#32768";
-        menus.visibleOnly = true;
-        return menus;
     }
 
     // The first item lies under the pointer that opened the menu, lit up: the others are looked for.

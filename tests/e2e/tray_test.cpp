@@ -20,13 +20,6 @@ void clickOnTheIcon(HWND window, UINT mouseMessage) {
 // The hide button of the status panel, right of the progress bar.
 constexpr Point panelHideButton{616, 210};
 
-WindowQuery shownMenus() {
-    WindowQuery menus;
-    menus.className = "#32768";
-    menus.visibleOnly = true;
-    return menus;
-}
-
 // The menu's items, which another process cannot read under Wine, are three of one height:
 // "Открыть", "Настройки", "Закрыть".
 void clickMenuItem(HWND menu, int item) {
