@@ -1,10 +1,9 @@
 #include "app/keyboard_application.h"
 
-#include "app/window_placement.h"
-
 #include "keyboard/hot_key.h"
 #include "keyboard/settings_file.h"
 #include "platform/startup_timeline.h"
+#include "platform/window_placement.h"
 #include "texts/ui_text.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "forms/main_form_commands.h"
 #include "platform/startup_timeline.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/work_area.h"
 #include "version/program_version.h"
 
 #include <shellapi.h>
@@ -365,16 +366,7 @@ Size TForm1::screenSize() {
 }
 
 Rect TForm1::workAreaNear(Rect window) {
-    const RECT r{window.left, window.top, window.right, window.bottom};
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &monitor)) {
-        RECT work;
-        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-        return {work.left, work.top, work.right, work.bottom};
-    }
-    const RECT& work = monitor.rcWork;
-    return {work.left, work.top, work.right, work.bottom};
+    return win32::workAreaNear(window);
 }
 
 void TForm1::setToolBarVisible(bool visible) {

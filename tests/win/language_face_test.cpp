@@ -132,8 +132,7 @@ TEST_F(LanguageFace, EveryDialogShowsItsTextsInTheLanguageChosenAfterItWasMadeAn
                     EXPECT_EQ(shown, win32::toWide(uiText(row.caption.id(), language)));
                 }
                 if (row.hint.translated()) {
-                    const HWND parent = row.parent ? row.parent->window() : form->handle();
-                    EXPECT_EQ(form->hints().textOf(parent, row.control.window()),
+                    EXPECT_EQ(form->hints().textOf(form->parentOf(row), row.control.window()),
                               win32::toWide(row.hint.shown()));
                 }
                 if (language == Language::english && row.caption.id() != Text::languageLabel) {

@@ -1,5 +1,7 @@
 #include "platform/win32/client_size.h"
 
+#include "platform/win32/work_area.h"
+
 namespace win32 {
 
 namespace {
@@ -16,15 +18,11 @@ Size frameOf(HWND window) {
 
 Size largestClientSize(HWND window) {
     const HWND active = GetActiveWindow();
-    const HMONITOR monitor = active && IsWindowVisible(active)
-                                 ? MonitorFromWindow(active, MONITOR_DEFAULTTONEAREST)
-                                 : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    GetMonitorInfoW(monitor, &info);
+    RECT over{0, 0, 1, 1}; // on the primary monitor, which holds the screen's origin
+    if (active && IsWindowVisible(active)) GetWindowRect(active, &over);
+    const Rect work = workAreaNear({over.left, over.top, over.right, over.bottom});
     const Size frame = frameOf(window);
-    return {info.rcWork.right - info.rcWork.left - frame.width,
-            info.rcWork.bottom - info.rcWork.top - frame.height};
+    return {work.width() - frame.width, work.height() - frame.height};
 }
 
 void setClientSize(HWND window, Size client) {

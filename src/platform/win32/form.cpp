@@ -2,6 +2,8 @@
 
 #include "platform/win32/message_dialogs.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/work_area.h"
+#include "platform/window_placement.h"
 #include "texts/ui_text.h"
 
 #include <algorithm>
@@ -95,7 +97,7 @@ bool Form::createControls(std::vector<ControlRow> table) {
     int id = 100;
     for (const ControlRow* row : order) {
         ControlSetup setup;
-        setup.parent = row->parent ? row->parent->window() : handle();
+        setup.parent = parentOf(*row);
         setup.place = row->place;
         setup.caption = toWide(row->caption.shown());
         setup.style = row->style;
@@ -110,14 +112,15 @@ bool Form::createControls(std::vector<ControlRow> table) {
     return true;
 }
 
+HWND Form::parentOf(const ControlRow& row) const {
+    return row.parent ? row.parent->window() : handle();
+}
+
 void Form::showTexts() {
     SetWindowTextW(handle(), toWide(caption_.shown()).c_str());
     for (const ControlRow& row : table_) {
         if (row.caption.translated()) row.control.setCaption(toWide(row.caption.shown()));
-        if (row.hint.translated()) {
-            const HWND parent = row.parent ? row.parent->window() : handle();
-            hints_.setText(parent, row.control.window(), row.hint.shown());
-        }
+        if (row.hint.translated()) hints_.setText(parentOf(row), row.control.window(), row.hint.shown());
     }
     textsChanged();
 }
@@ -206,20 +209,16 @@ bool Form::dialogKey(MSG& msg) {
 void Form::placeOverActiveWindow() {
     RECT form;
     GetWindowRect(handle(), &form);
-    const int width = form.right - form.left, height = form.bottom - form.top;
+    const Size size{form.right - form.left, form.bottom - form.top};
     const HWND active = GetActiveWindow();
     RECT over;
     if (!active || !IsWindowVisible(active) || !GetWindowRect(active, &over))
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &over, 0);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromRect(&over, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& work = monitor.rcWork;
-    const int left = std::clamp(int(over.left + over.right - width) / 2, int(work.left),
-                                std::max(int(work.left), int(work.right) - width));
-    const int top = std::clamp(int(over.top + over.bottom - height) / 2, int(work.top),
-                               std::max(int(work.top), int(work.bottom) - height));
-    SetWindowPos(handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const Rect overRect{over.left, over.top, over.right, over.bottom};
+    const Point centred{(overRect.left + overRect.right - size.width) / 2,
+                        (overRect.top + overRect.bottom - size.height) / 2};
+    const Point at = keptInside(workAreaNear(overRect), centred, size);
+    SetWindowPos(handle(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form::activated(WPARAM state) {

@@ -44,6 +44,8 @@ class Form : public Window {
     void showTexts();
 
     const std::vector<ControlRow>& controlTable() const { return table_; }
+    // The window a row's control lies in: its panel's, or the form's.
+    HWND parentOf(const ControlRow& row) const;
     const ToolTips& hints() const { return hints_; }
     COLORREF background() const { return background_; }
     HFONT font() const { return font_.get(); }
